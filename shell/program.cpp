@@ -1,0 +1,114 @@
+#include "shell/program.h"
+
+#include <string>
+
+#include "shell/errors.h"
+#include "shell/module1.h"
+#include "shell/platform.h"
+
+namespace wubi {
+
+Program::Program(Platform& platform) : platform_(platform) {}
+
+Program::~Program() = default;
+
+Form2& Program::TheForm2() {
+  if (!form2_) form2_ = std::make_unique<Form2>(*this);
+  return *form2_;
+}
+
+form1& Program::Theform1() {
+  if (!form1_) form1_ = std::make_unique<form1>(*this);
+  return *form1_;
+}
+
+Window* Program::Existing(WindowId window) {
+  if (window == WindowId::Form2) return form2_.get();
+  return form1_.get();
+}
+
+template <typename Action>
+void Program::RunEvent(Action&& action) {
+  running_ = true;
+  try {
+    action();
+  } catch (const RuntimeError& error) {
+    platform_.ReportError(std::string("Run-time error: ") + error.what());
+  } catch (const FloatingPointError& error) {
+    platform_.ReportError(std::string("Floating-point error: ") + error.what());
+  }
+  running_ = false;
+  EndWhenNoWindowIsShown();
+}
+
+void Program::Start() {
+  if (started_) return;
+  started_ = true;
+  RunEvent([this] { Main(*this); });
+}
+
+bool Program::Reachable(WindowId window) {
+  if (!started_ || ended_ || running_) return false;
+  const Window* target = Existing(window);
+  return target != nullptr && target->shown();
+}
+
+void Program::Click(WindowId window, ControlId control) {
+  if (!Reachable(window)) return;
+  Window& target = *Existing(window);
+  if (target.Find(control) == nullptr) return;
+  if (const WiredProcedure* procedure = target.WiredTo(control, Event::Click)) {
+    RunEvent([procedure] { procedure->run({}); });
+  }
+}
+
+void Program::ChooseItem(int index) {
+  if (!Reachable(WindowId::Form2)) return;
+  Form2& main = *form2_;
+  const Control* box = main.Find(Combo1);
+  if (box == nullptr || index < 0 || index >= static_cast<int>(box->items.size())) return;
+  main.UserSetsText(Combo1, box->items[static_cast<std::size_t>(index)]);
+  if (const WiredProcedure* procedure = main.WiredTo(Combo1, Event::Click)) {
+    RunEvent([procedure] { procedure->run({}); });
+  }
+}
+
+void Program::Type(WindowId window, ControlId control, std::u16string_view text) {
+  if (!Reachable(window)) return;
+  // Typing changes the field's text and runs nothing.
+  Existing(window)->UserSetsText(control, text);
+}
+
+void Program::MouseMove(WindowId window, ControlId control, std::int16_t button,
+                        std::int16_t shift, float x, float y) {
+  if (!Reachable(window)) return;
+  Window& target = *Existing(window);
+  if (target.Find(control) == nullptr) return;
+  if (const WiredProcedure* procedure = target.WiredTo(control, Event::MouseMove)) {
+    const MouseMoveArgs args{button, shift, x, y};
+    RunEvent([procedure, &args] { procedure->run(args); });
+  }
+}
+
+void Program::Close(WindowId window) {
+  if (!Reachable(window)) return;
+  // No procedure runs on closing; the window alone is unloaded.
+  Existing(window)->Unload();
+  EndWhenNoWindowIsShown();
+}
+
+// The process ends when no window is loaded. A window that is loaded but
+// hidden while nothing is shown can never be reached again (closing the shown
+// window, or a start-up that failed before the main window appeared), so it
+// is unloaded too and the process ends instead of lingering invisibly.
+void Program::EndWhenNoWindowIsShown() {
+  if (ended_ || !started_) return;
+  const bool anyShown = (form2_ && form2_->shown()) || (form1_ && form1_->shown());
+  if (anyShown) return;
+  if (form2_) form2_->Unload();
+  if (form1_) form1_->Unload();
+  ended_ = true;
+  platform_.EndProcess();
+}
+
+}  // namespace wubi
