@@ -75,8 +75,12 @@ void Program::ChooseItem(int index) {
 
 void Program::Type(WindowId window, ControlId control, std::u16string_view text) {
   if (!Reachable(window)) return;
-  // Typing changes the field's text and runs nothing.
-  Existing(window)->UserSetsText(control, text);
+  Window& target = *Existing(window);
+  const Control* field = target.Find(control);
+  // Only a field the user can see takes typing; it changes the text and runs
+  // nothing.
+  if (field == nullptr || !field->visible) return;
+  target.UserSetsText(control, text);
 }
 
 void Program::MouseMove(WindowId window, ControlId control, std::int16_t button,
