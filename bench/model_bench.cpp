@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/allocation_counter.h"
-#include "pages/page_fill.h"
 #include "shell/program.h"
 #include "tests/support/recording_platform.h"
 
@@ -48,25 +47,28 @@ void BM_HoverWorstCase(benchmark::State& state) { Hover(state, 'Z', 37, 1); }
 // Typical: a character in the middle of a medium page and list.
 void BM_HoverTypical(benchmark::State& state) { Hover(state, 'L', 10, 12); }
 
-// The longest page, "yi", laid out over the page "ji" (100 characters).
+// The longest page, "yi", laid out over the page "ji" (100 characters),
+// through the grid buttons' click procedures. One iteration is two page
+// fills ("ji", then "yi") with Back after each; the counter gives the time
+// per page fill.
 void BM_PageFillLongestAfterLong(benchmark::State& state) {
   QuietSession s;
-  s.Open('Y', 7);
-  Form2& main = *s.program.existingForm2();
-  main.SetCaption(Command(2), u"ji");
-  const auto ji = SyllablePagesAt(2);
-  const auto yi = SyllablePagesAt(7);
-  std::size_t allocations = 0;
+  s.program.ChooseItem('Y' - 'A');
+  s.program.existingForm2()->SetCaption(Command(2), u"ji");
+  const auto click = [&](int button) {
+    s.program.Click(WindowId::Form2, Command(button));
+    s.program.Click(WindowId::form1, Command(117));
+  };
+  const std::size_t before = AllocationCount();
   for (auto _ : state) {
-    state.PauseTiming();
-    PageFill(s.program, main, Command(2), ji);
-    const std::size_t before = AllocationCount();
-    state.ResumeTiming();
-    PageFill(s.program, main, Command(7), yi);
-    allocations += AllocationCount() - before;
+    click(2);
+    click(7);
   }
-  state.counters["allocs/op"] =
-      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  state.counters["fills/s"] = benchmark::Counter(2.0 * static_cast<double>(state.iterations()),
+                                                  benchmark::Counter::kIsRate);
+  state.counters["allocs/op"] = benchmark::Counter(static_cast<double>(AllocationCount() - before) /
+                                                   static_cast<double>(state.iterations()));
+  if (s.program.existingform1()->Find(Command(103))->caption != u"嗌") state.SkipWithError("not laid out");
 }
 
 // Start-up to the main window shown.

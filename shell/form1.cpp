@@ -35,7 +35,7 @@ void form1::Command117_Click() {
   program_.Theform1().Hide();
 }
 
-void form1::EndProgram() { program_.platform().EndProcess(); }
+void form1::EndProgram() { program_.End(); }
 
 void form1::StartMail() {
   program_.platform().StartProgram("c:\\program files\\outlook express\\msimn.exe", kMinimizedWithFocus);

@@ -27,15 +27,38 @@ Window* Program::Existing(WindowId window) {
   return form1_.get();
 }
 
+namespace {
+
+// Runs one event procedure and returns the message of the error that
+// stopped it, if any. Nothing may escape into the window system's loop.
 template <typename Action>
-void Program::RunEvent(Action&& action) {
-  running_ = true;
+std::string Attempt(Action& action) {
   try {
     action();
   } catch (const RuntimeError& error) {
-    platform_.ReportError(std::string("Run-time error: ") + error.what());
+    return std::string("Run-time error: ") + error.what();
   } catch (const FloatingPointError& error) {
-    platform_.ReportError(std::string("Floating-point error: ") + error.what());
+    return std::string("Floating-point error: ") + error.what();
+  } catch (const std::exception& error) {
+    return std::string("Run-time error: ") + error.what();
+  } catch (...) {
+    return "Run-time error";
+  }
+  return {};
+}
+
+}  // namespace
+
+template <typename Action>
+void Program::RunEvent(Action&& action) {
+  running_ = true;
+  const std::string failure = Attempt(action);
+  if (!failure.empty()) {
+    try {
+      platform_.ReportError(failure);
+    } catch (...) {
+      // A report that cannot be shown has nowhere left to go.
+    }
   }
   running_ = false;
   EndWhenNoWindowIsShown();
@@ -54,6 +77,9 @@ bool Program::Reachable(WindowId window) {
 }
 
 void Program::Click(WindowId window, ControlId control) {
+  // Only buttons and labels are clicked; the letter box's Click comes from
+  // choosing one of its items.
+  if (control.kind != ControlKind::CommandButton && control.kind != ControlKind::Label) return;
   if (!Reachable(window)) return;
   Window& target = *Existing(window);
   if (target.Find(control) == nullptr) return;
@@ -74,7 +100,10 @@ void Program::ChooseItem(int index) {
 }
 
 void Program::Type(WindowId window, ControlId control, std::u16string_view text) {
-  if (!Reachable(window)) return;
+  // The two fields that take typing: the letter box and the code box.
+  const bool editable = (window == WindowId::Form2 && control == Combo1) ||
+                        (window == WindowId::form1 && control == Text1);
+  if (!editable || !Reachable(window)) return;
   Window& target = *Existing(window);
   const Control* field = target.Find(control);
   // Only a field the user can see takes typing; it changes the text and runs
@@ -97,8 +126,7 @@ void Program::MouseMove(WindowId window, ControlId control, std::int16_t button,
 void Program::Close(WindowId window) {
   if (!Reachable(window)) return;
   // No procedure runs on closing; the window alone is unloaded.
-  Existing(window)->Unload();
-  EndWhenNoWindowIsShown();
+  RunEvent([this, window] { Existing(window)->Unload(); });
 }
 
 // The process ends when no window is loaded. A window that is loaded but
@@ -108,11 +136,19 @@ void Program::Close(WindowId window) {
 void Program::EndWhenNoWindowIsShown() {
   if (ended_ || !started_) return;
   const bool anyShown = (form2_ && form2_->shown()) || (form1_ && form1_->shown());
-  if (anyShown) return;
-  if (form2_) form2_->Unload();
-  if (form1_) form1_->Unload();
+  if (!anyShown) End();
+}
+
+void Program::End() {
+  if (ended_) return;
   ended_ = true;
-  platform_.EndProcess();
+  try {
+    if (form2_) form2_->Unload();
+    if (form1_) form1_->Unload();
+    platform_.EndProcess();
+  } catch (...) {
+    // Ending goes on regardless: the model is already closed.
+  }
 }
 
 }  // namespace wubi

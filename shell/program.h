@@ -53,6 +53,9 @@ class Program {
                  float x, float y);
   void Close(WindowId window);
 
+  // Unloads both windows and ends the process at once.
+  void End();
+
  private:
   template <typename Action>
   void RunEvent(Action&& action);

@@ -171,15 +171,15 @@ void Window::Show() {
   EnsureLoaded();
   platform_.Access({id_, TheWindow, Member::Show, AccessKind::Call});
   // Asked even when already visible: the window comes to the front.
-  visible_ = true;
   platform_.Show(*this);
+  visible_ = true;
 }
 
 void Window::Hide() {
   EnsureLoaded();
   platform_.Access({id_, TheWindow, Member::Hide, AccessKind::Call});
-  visible_ = false;
   platform_.Hide(*this);
+  visible_ = false;
 }
 
 void Window::Wire(ControlId control, Event event, std::string name,

@@ -37,7 +37,7 @@ struct WiredProcedure {
 class Window {
  public:
   Window(Platform& platform, WindowId id);
-  virtual ~Window() = default;
+  ~Window() = default;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
@@ -85,9 +85,6 @@ class Window {
   void UserSetsText(ControlId control, std::u16string_view text);
   // The user closed the window: discard its controls.
   void Unload();
-
- protected:
-  Platform& platform() { return platform_; }
 
  private:
   Control& Reach(ControlId control, Member member, AccessKind kind);

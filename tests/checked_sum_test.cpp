@@ -21,7 +21,7 @@ TEST(CheckedSingleSum, AddsAndRoundsToTheNearestSingle) {
       {4440.0f, 30.0f, 4470.0f},
       {120.0f, 45.0f, 165.0f},
       {1080.0f, 200.0f, 1280.0f},
-      {0.1f, 0.2f, static_cast<float>(static_cast<double>(0.1f) + static_cast<double>(0.2f))},
+      {0.1f, 0.2f, 0.3f},
       {16777216.0f, 1.0f, 16777216.0f},  // inexact: not an error
       {kTiny, -kTiny * 0.0f, kTiny},      // denormal operand: not an error
       {kMax, kMax, kInf},                 // finite in double; only the rounding overflows

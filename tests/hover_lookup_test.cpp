@@ -116,20 +116,23 @@ TEST(HoverLookup, HeldButtonsAndShiftKeysChangeNothing) {
 TEST(HoverLookup, APositionSumThatSignalsStopsWithTheBoxHidden) {
   const float sNaN = std::numeric_limits<float>::signaling_NaN();
   const float inf = std::numeric_limits<float>::infinity();
-  struct Case { float x, y; bool xWritten; };
-  for (const Case& c : {Case{sNaN, 5, false}, Case{5, sNaN, true}}) {
+  const float left = CharacterButtonLeft(1), top = CharacterButtonTop(1);
+  const float oldX = CharacterButtonLeft(2) + 30, oldY = CharacterButtonTop(2) + 45;
+  struct Case { float x, y; float currentX, currentY; };
+  for (const Case& c : {Case{sNaN, 5, oldX, oldY}, Case{5, sNaN, left + 5, oldY}}) {
     Session s;
     s.OpenPage('A', 2);
     s.Hover(2);  // 阿: CurrentCode "BSKG", box shown
-    const std::u16string code = s.program.CurrentCode;
     s.Hover(1, c.x, c.y);
     ASSERT_EQ(s.platform.errors.size(), 1u);
     EXPECT_FALSE(s.CodeBox().visible);
     EXPECT_EQ(s.characters()->Find(Command(1))->mousePointer, kArrowPointer);
-    EXPECT_EQ(s.characters()->currentX() == CharacterButtonLeft(1) + 5, c.xWritten);
-    EXPECT_EQ(s.program.CurrentCode, code) << "the lookup never ran";
+    EXPECT_EQ(s.characters()->currentX(), c.currentX);
+    EXPECT_EQ(s.characters()->currentY(), c.currentY);
+    EXPECT_EQ(s.program.CurrentCode, u"BSKG") << "the lookup never ran";
     s.Hover(1);
     EXPECT_TRUE(s.CodeBox().visible) << "the next move works";
+    EXPECT_EQ(s.CodeBox().top, top + 45);
   }
   // Opposite infinities cannot come from the left edge of a button, but a
   // pointer position of infinity plus a finite edge is still a number.

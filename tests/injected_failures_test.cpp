@@ -49,7 +49,6 @@ TEST(InjectedFailures, AtEveryOperationOfAPageFill) {
     // The next action works: back to the main window if needed, then the
     // same click lays out the whole page.
     if (s.characters()->shown()) s.Back();
-    if (!s.main().shown()) s.main().Show();
     s.ClickGrid(7);
     EXPECT_EQ(s.LastFilledButton(), 103) << "after a failure at operation " << i;
     EXPECT_EQ(s.CharacterCaption(103), u"嗌");

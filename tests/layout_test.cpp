@@ -1,6 +1,9 @@
 // Design values both windows load with.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "shell/layout.h"
@@ -94,16 +97,88 @@ TEST(Layout, LooksOfTheControlsThatStandOut) {
   EXPECT_TRUE(Get(main, Combo1).items.empty());
 }
 
+// Every control that is not a grid button, row by row as designed.
+TEST(Layout, TheSingleControlsOfBothWindows) {
+  struct Row {
+    WindowId window;
+    ControlId id;
+    float left, top, width, height;
+    std::optional<Rgb> back, fore;
+    std::u16string caption;
+    Font font;
+  };
+  const Font song9{u"宋体", 9.0f};
+  const Font kai10{u"楷体_GB2312", 10.5f};
+  const Row rows[] = {
+      {WindowId::form1, Text1, 3360, 360, 975, 320, Rgb{255, 255, 128}, {}, u"", song9},
+      {WindowId::form1, Command(117), 9120, 2160, 735, 375, Rgb{255, 192, 128}, {}, u"返回",
+       Font{u"楷体_GB2312", 12.0f}},
+      {WindowId::form1, Label(1), 120, 2400, 6255, 255, Rgb{192, 255, 192}, Rgb{128, 0, 0},
+       u"提示：将鼠标指针移到要查的字上，就会立刻在黄框内显示其编码。", kai10},
+      {WindowId::Form2, Combo1, 2400, 1320, 1455, 300, {}, {}, u"", song9},
+      {WindowId::Form2, Label(1), 960, 240, 4455, 495, Rgb{255, 224, 192}, Rgb{255, 0, 0}, u"Orrindel",
+       Font{u"宋体", 21.75f, 700}},
+      {WindowId::Form2, Label(2), 1680, 960, 3015, 255, Rgb{255, 224, 192}, Rgb{0, 0, 255},
+       u"Venmora软件网址：venmora.example", Font{u"宋体", 9.0f, 400, true}},
+      {WindowId::Form2, Label(3), 360, 3360, 5775, 255, Rgb{192, 255, 192}, Rgb{192, 0, 0},
+       u"说明：用五笔输入汉字时，启动本软件，遇到难字可即查即用。", kai10},
+  };
+  for (const Row& row : rows) {
+    const std::vector<Control> controls = DesignControls(row.window);
+    const Control& c = Get(controls, row.id);
+    SCOPED_TRACE(WindowName(row.window) + "." + ControlName(row.id));
+    EXPECT_EQ(c.left, row.left);
+    EXPECT_EQ(c.top, row.top);
+    EXPECT_EQ(c.width, row.width);
+    EXPECT_EQ(c.height, row.height);
+    EXPECT_EQ(c.backColor, row.back);
+    EXPECT_EQ(c.foreColor, row.fore);
+    EXPECT_EQ(c.caption, row.caption);
+    EXPECT_EQ(c.font, row.font);
+  }
+  const std::vector<Control> chars = DesignControls(WindowId::form1);
+  EXPECT_EQ(Get(chars, Text1).text, u"Text1");
+  EXPECT_EQ(Get(chars, Text1).mousePointer, kArrowPointer);
+}
+
+TEST(Layout, GridButtonsAreWhiteAndOfOneSizePerGrid) {
+  for (const Control& c : DesignControls(WindowId::form1)) {
+    if (c.id.kind != ControlKind::CommandButton || c.id.number > 116) continue;
+    EXPECT_EQ(c.width, 495.0f);
+    EXPECT_EQ(c.height, 375.0f);
+    EXPECT_EQ(c.backColor, (Rgb{255, 255, 255}));
+  }
+  for (const Control& c : DesignControls(WindowId::Form2)) {
+    if (c.id.kind != ControlKind::CommandButton) continue;
+    EXPECT_EQ(c.width, 660.0f);
+    EXPECT_EQ(c.height, 375.0f);
+    EXPECT_EQ(c.backColor, (Rgb{255, 255, 255}));
+  }
+}
+
+TEST(Layout, MainWindowStackingOrderInFull) {
+  const std::vector<int> expected = {37, 36, 28, 27, 19, 18, 35, 34, 33, 32, 31, 30, 29, 26, 25, 24, 23, 17,
+                                     10, 22, 21, 20, 16, 15, 14, 13, 12, 11, 9,  8,  7,  6,  5,  4,  3,  2};
+  const std::vector<Control> controls = DesignControls(WindowId::Form2);
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(controls[i].id, Command(expected[i])) << i;
+}
+
 TEST(Layout, WindowsHaveTheirFixedPlacesSizesAndBorders) {
   const WindowDesign chars = DesignOf(WindowId::form1);
   EXPECT_EQ(chars.caption, u"Orrindel");
   EXPECT_EQ(chars.clientWidth, 10020.0f);
   EXPECT_EQ(chars.clientHeight, 2745.0f);
   EXPECT_EQ(chars.screenLeft, 2055.0f);
+  EXPECT_EQ(chars.screenTop, 3345.0f);
   EXPECT_EQ(chars.border, Border::Sizable);
+  EXPECT_TRUE(chars.minButton && chars.maxButton);
+  EXPECT_FALSE(chars.backColor.has_value()) << "the system's button face";
   const WindowDesign main = DesignOf(WindowId::Form2);
   EXPECT_EQ(main.caption, u"Venmora“Talvessa”软件系列");
+  EXPECT_EQ(main.clientWidth, 6390.0f);
   EXPECT_EQ(main.clientHeight, 3930.0f);
+  EXPECT_EQ(main.screenLeft, 2040.0f);
+  EXPECT_EQ(main.backColor, (Rgb{255, 224, 192}));
   EXPECT_EQ(main.screenTop, 2325.0f);
   EXPECT_EQ(main.border, Border::FixedSingle);
   EXPECT_FALSE(main.minButton || main.maxButton);

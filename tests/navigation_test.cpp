@@ -71,7 +71,7 @@ TEST(AddressLabel, AShellThatCannotBeReachedIsReportedAndTheProgramGoesOn) {
   EXPECT_FALSE(program.ended());
 }
 
-TEST(UncalledProcedures, ExistButNothingReachesThem) {
+TEST(UncalledProcedures, StartTheMailProgramMinimisedAndEndTheProgram) {
   Session s;
   s.OpenPage('A', 2);
   form1& chars = *s.characters();
@@ -79,8 +79,12 @@ TEST(UncalledProcedures, ExistButNothingReachesThem) {
   ASSERT_EQ(s.platform.startedPrograms.size(), 1u);
   EXPECT_EQ(s.platform.startedPrograms[0].first, "c:\\program files\\outlook express\\msimn.exe");
   EXPECT_EQ(s.platform.startedPrograms[0].second, 2);
+  EXPECT_FALSE(s.program.ended());
   chars.EndProgram();
+  EXPECT_TRUE(s.program.ended());
   EXPECT_EQ(s.platform.endProcessCount, 1);
+  EXPECT_FALSE(s.main().loaded());
+  EXPECT_FALSE(chars.loaded());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "shell/errors.h"
 #include "tests/support/session.h"
 
 namespace wubi::testing {
@@ -34,9 +35,12 @@ TEST(WindowModel, ShowingAShownWindowOrHidingAHiddenOneLoadsNothing) {
   s.main().Show();
   s.ClickGrid(2);
   s.main().Hide();
+  s.Back();
+  s.characters()->Hide();
   EXPECT_EQ(Count(s.platform, "Build Form2"), 1);
-  EXPECT_TRUE(s.characters()->shown());
-  EXPECT_FALSE(s.main().shown());
+  EXPECT_EQ(Count(s.platform, "Build form1"), 1);
+  EXPECT_TRUE(s.main().shown());
+  EXPECT_FALSE(s.characters()->shown());
   EXPECT_EQ(s.main().Find(Combo1)->items.size(), 26u) << "Form_Load ran once only";
 }
 
@@ -97,6 +101,17 @@ TEST(WindowModel, ActionsOnAHiddenWindowReachNothing) {
   EXPECT_TRUE(s.characters()->shown());
 }
 
+TEST(WindowModel, OnlyChoosingAnItemRunsTheLetterChoice) {
+  Session s;
+  s.program.Type(WindowId::Form2, Combo1, u"Z");
+  s.program.Click(WindowId::Form2, Combo1);
+  EXPECT_EQ(s.GridCaption(2), u"a") << "a click on the box itself is no choice";
+  s.program.Type(WindowId::Form2, Command(2), u"Z");
+  EXPECT_EQ(s.main().Find(Command(2))->text, u"") << "buttons take no typing";
+  s.ChooseLetter('Z');
+  EXPECT_EQ(s.GridCaption(2), u"za");
+}
+
 TEST(WindowModel, TypingIntoTheCodeBoxChangesItsTextOnly) {
   Session s;
   s.OpenPage('A', 2);
@@ -141,6 +156,37 @@ TEST(WindowModel, ClosingAWindowUnloadsItAndTheNextUseReloadsDesignValues) {
   EXPECT_FALSE(s.CodeBox().visible);
   EXPECT_EQ(s.CharacterCaption(1), u"埃");
   EXPECT_EQ(s.program.CurrentCode, u"KBSK") << "CurrentCode lives for the whole run";
+}
+
+TEST(WindowModel, AClosedMainWindowIsLoadedAgainByBack) {
+  Session s;
+  s.ChooseLetter('Q');
+  s.platform.FailOnce(Is(WindowId::Form2, TheWindow, Member::Hide, AccessKind::Call));
+  s.ClickGrid(2);  // both windows stay shown
+  s.program.Close(WindowId::Form2);
+  ASSERT_FALSE(s.main().loaded());
+  ASSERT_FALSE(s.program.ended());
+  s.Back();
+  EXPECT_EQ(Count(s.platform, "Build Form2"), 2);
+  EXPECT_TRUE(s.main().shown());
+  EXPECT_EQ(s.main().Find(Combo1)->items.size(), 26u);
+  EXPECT_EQ(s.main().Find(Combo1)->text, u"A") << "loaded afresh: the letter Q is gone";
+  EXPECT_EQ(s.GridCaption(2), u"a");
+}
+
+TEST(WindowModel, AReportThatFailsOrAnUnloadThatFailsDoesNotStopTheProgram) {
+  struct Fragile : RecordingPlatform {
+    void ReportError(std::string_view) override { throw RuntimeError("no message box"); }
+    void Unload(const Window&) override { throw RuntimeError("cannot destroy"); }
+  } platform;
+  Program program(platform);
+  program.Start();
+  platform.FailOnce(Is(WindowId::Form2, Combo1, Member::Text, AccessKind::Read));
+  program.ChooseItem(1);
+  program.ChooseItem(2);  // still taken
+  EXPECT_EQ(program.existingForm2()->Find(Command(2))->caption, u"ca");
+  program.Close(WindowId::Form2);
+  EXPECT_TRUE(program.ended());
 }
 
 TEST(WindowModel, ProceduresRunOneAtATime) {

@@ -2,7 +2,6 @@
 
 #include "shell/errors.h"
 #include "shell/window.h"
-#include "tests/support/session.h"
 
 namespace wubi::testing {
 
@@ -73,28 +72,6 @@ std::function<bool(const MemberAccess&)> Is(WindowId window, ControlId control, 
   return [=](const MemberAccess& a) {
     return a.window == window && a.control == control && a.member == member && a.kind == kind;
   };
-}
-
-}  // namespace wubi::testing
-
-namespace wubi::testing {
-
-std::string Utf8(std::u16string_view text) {
-  std::string out;
-  for (char16_t unit : text) {
-    const auto c = static_cast<unsigned>(unit);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
 }
 
 }  // namespace wubi::testing

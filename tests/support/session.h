@@ -6,6 +6,7 @@
 #include "shell/layout.h"
 #include "shell/program.h"
 #include "tests/support/recording_platform.h"
+#include "tests/support/utf8.h"
 
 namespace wubi::testing {
 
@@ -51,8 +52,5 @@ struct Session {
     return last;
   }
 };
-
-// For readable failure messages of u16 strings.
-std::string Utf8(std::u16string_view text);
 
 }  // namespace wubi::testing
