@@ -21,8 +21,8 @@
 namespace wubi::testing {
 namespace {
 
-constexpr int kSessions = 12;
-constexpr int kActionsPerSession = 4000;
+constexpr int kSessions = 30;
+constexpr int kActionsPerSession = 5000;
 
 // What the user should see, worked out from the tables alone.
 struct Expected {
