@@ -12,6 +12,9 @@ namespace wubi::desktop {
 namespace {
 
 constexpr int kPictureSize = 32;
+// The tip of the index finger: the picture stores no hot spot of its own,
+// and a pointing hand is expected to act where it points.
+constexpr QPoint kFingertip(9, 1);
 
 QPixmap TransparentPicture() {
   QPixmap picture(kPictureSize, kPictureSize);
@@ -89,8 +92,7 @@ void ShowPointer(QWidget& widget, int mousePointer) {
     case kArrowPointer: widget.setCursor(Qt::ArrowCursor); break;
     case kCrossPointer: widget.setCursor(Qt::CrossCursor); break;
     case kCustomPointer:
-      // The picture stores no hot spot, so the pointer acts at its top-left.
-      widget.setCursor(QCursor(HandPicture(), 0, 0));
+      widget.setCursor(QCursor(HandPicture(), kFingertip.x(), kFingertip.y()));
       break;
     default:
       if (qobject_cast<QLineEdit*>(&widget) != nullptr) {

@@ -10,14 +10,16 @@ namespace {
 constexpr double kFarthestPixel = 30000.0;
 }  // namespace
 
-int PixelsFromTwips(float twips) {
-  if (std::isnan(twips)) return 0;
-  const double pixels =
-      std::clamp(static_cast<double>(twips) / kTwipsPerPixel, -kFarthestPixel, kFarthestPixel);
-  return static_cast<int>(std::lround(pixels));
+namespace {
+double ClampedPixels(float twips) {
+  if (std::isnan(twips)) return 0.0;
+  return std::clamp(static_cast<double>(twips) / kTwipsPerPixel, -kFarthestPixel, kFarthestPixel);
 }
+}  // namespace
 
-int SizeFromTwips(float twips) { return std::max(0, PixelsFromTwips(twips)); }
+int PixelsFromTwips(float twips) { return static_cast<int>(std::floor(ClampedPixels(twips))); }
+
+int SizeFromTwips(float twips) { return std::max(0, static_cast<int>(std::lround(ClampedPixels(twips)))); }
 
 float TwipsFromPixels(double pixels) { return static_cast<float>(pixels * kTwipsPerPixel); }
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <utility>
 
 #include "platform/fonts.h"
 #include "platform/units.h"
@@ -15,29 +16,21 @@ namespace wubi::desktop {
 
 namespace {
 
-// Pointer movements over a command button and clicks on a label.
-class PointerActions : public QObject {
+// A label's click: the left button pressed and released over it.
+class LabelClicks : public QObject {
  public:
-  PointerActions(Program& program, WindowId window, ControlId control, QWidget& widget)
+  LabelClicks(Program& program, WindowId window, ControlId control, QWidget& widget)
       : QObject(&widget), program_(program), window_(window), control_(control), widget_(widget) {
     widget.installEventFilter(this);
-    if (control.kind == ControlKind::CommandButton) widget.setMouseTracking(true);
   }
 
   bool eventFilter(QObject*, QEvent* event) override {
-    if (control_.kind == ControlKind::CommandButton && event->type() == QEvent::MouseMove) {
-      const auto* move = static_cast<QMouseEvent*>(event);
-      program_.MouseMove(window_, control_, HeldButtons(move->buttons()),
-                         HeldShiftKeys(move->modifiers()), TwipsFromPixels(move->position().x()),
-                         TwipsFromPixels(move->position().y()));
-    } else if (control_.kind == ControlKind::Label && event->type() == QEvent::MouseButtonRelease) {
-      // The release goes to the widget the press went to; a click needs it
-      // to end over the label too.
-      const auto* release = static_cast<QMouseEvent*>(event);
-      if (release->button() == Qt::LeftButton &&
-          widget_.rect().contains(release->position().toPoint())) {
-        program_.Click(window_, control_);
-      }
+    if (event->type() != QEvent::MouseButtonRelease) return false;
+    // The release goes to the widget the press went to; a click needs it to
+    // end over the label too.
+    const auto* release = static_cast<QMouseEvent*>(event);
+    if (release->button() == Qt::LeftButton && widget_.rect().contains(release->position().toPoint())) {
+      program_.Click(window_, control_);
     }
     return false;
   }
@@ -49,24 +42,50 @@ class PointerActions : public QObject {
   QWidget& widget_;
 };
 
-// Up and Down in the letter box's open list: each step that selects another
-// item chooses it at once, as it does in the closed text field. Mouse and
-// Enter choices in the list come through the box's activated signal.
-class OpenListSteps : public QObject {
+// The letter box's choices: an item picked with the mouse in the open list,
+// or each Up or Down step that selects another item, in the text field or in
+// the open list, with the item's text in the field first. Enter in the open
+// list only closes it, since the steps have chosen already, and the wheel
+// over the box chooses nothing.
+class LetterBoxChoices : public QObject {
  public:
-  OpenListSteps(Program& program, QComboBox& box) : QObject(&box), program_(program), box_(box) {
+  LetterBoxChoices(Program& program, QComboBox& box) : QObject(&box), program_(program), box_(box) {
+    box.installEventFilter(this);
     box.view()->installEventFilter(this);
+    box.view()->parentWidget()->installEventFilter(this);  // the list's popup frame
+    // Mouse picks in the list and steps in the closed field.
+    QObject::connect(&box, &QComboBox::activated, this, [this](int index) {
+      if (std::exchange(enterInList_, false)) return;
+      program_.ChooseItem(index);
+    });
   }
 
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &box_) return event->type() == QEvent::Wheel;
+    if (watched != box_.view()) {
+      if (event->type() == QEvent::Show) enterInList_ = false;  // a fresh list
+      return false;
+    }
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      // The box's own handling of Enter in the list may come before this
+      // filter and report the current item as activated; the key's shortcut
+      // check always comes first, so it marks that activation as no choice.
+      if (event->type() == QEvent::ShortcutOverride) {
+        enterInList_ = true;
+        return false;
+      }
+      enterInList_ = false;
+      box_.hidePopup();
+      return true;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
     if (key->modifiers() & Qt::AltModifier) return false;  // Alt+Up/Down close the list
     const int step = key->key() == Qt::Key_Down ? 1 : key->key() == Qt::Key_Up ? -1 : 0;
     if (step == 0) return false;
     QAbstractItemView& list = *box_.view();
-    const int from =
-        list.currentIndex().isValid() ? list.currentIndex().row() : box_.currentIndex();
+    const int from = list.currentIndex().isValid() ? list.currentIndex().row() : box_.currentIndex();
     const int to = from + step;
     if (to < 0 || to >= box_.count()) return true;  // already at the end
     list.setCurrentIndex(box_.model()->index(to, box_.modelColumn()));
@@ -78,6 +97,7 @@ class OpenListSteps : public QObject {
  private:
   Program& program_;
   QComboBox& box_;
+  bool enterInList_ = false;
 };
 
 void ReportTyping(Program& program, WindowId window, ControlId control, QLineEdit& field) {
@@ -95,11 +115,7 @@ void ReportLetterBoxActions(Program& program, WindowId window, ControlId control
   QObject::disconnect(&field, &QLineEdit::returnPressed, &box, nullptr);
   QObject::disconnect(&field, &QLineEdit::editingFinished, &box, nullptr);
   ReportTyping(program, window, control, field);
-  // Mouse or Enter in the open list, and Up, Down, Page Up, Page Down or the
-  // wheel over the closed box, each time with the item already in the field.
-  QObject::connect(&box, &QComboBox::activated, &box,
-                   [&program](int index) { program.ChooseItem(index); });
-  new OpenListSteps(program, box);
+  new LetterBoxChoices(program, box);
 }
 
 }  // namespace
@@ -109,9 +125,11 @@ void ReportUserActions(Program& program, WindowId window, ControlId id, QWidget&
     case ControlKind::CommandButton:
       QObject::connect(static_cast<QPushButton*>(&widget), &QAbstractButton::clicked, &widget,
                        [&program, window, id] { program.Click(window, id); });
-      new PointerActions(program, window, id, widget);
+      // Movements without a button held reach a widget only when it asks
+      // for them; the window's pointer routing hands them on.
+      widget.setMouseTracking(true);
       break;
-    case ControlKind::Label: new PointerActions(program, window, id, widget); break;
+    case ControlKind::Label: new LabelClicks(program, window, id, widget); break;
     case ControlKind::TextBox:
       ReportTyping(program, window, id, static_cast<QLineEdit&>(widget));
       break;

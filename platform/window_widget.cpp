@@ -7,6 +7,7 @@
 #include "platform/control_widgets.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
+#include "platform/pointer_routing.h"
 #include "platform/units.h"
 #include "platform/user_actions.h"
 #include "shell/program.h"
@@ -60,6 +61,7 @@ WindowWidget::WindowWidget(Program& program, const Window& window)
     if (control.id.kind == ControlKind::Label) ControlWidget(control.id)->lower();
   }
   SetTabOrder(window);
+  new PointerRouter(program, id_, *this);
 }
 
 void WindowWidget::SetTabOrder(const Window& window) {
@@ -81,6 +83,18 @@ void WindowWidget::SetTabOrder(const Window& window) {
 QWidget* WindowWidget::ControlWidget(ControlId control) const {
   const auto found = controls_.find(control);
   return found == controls_.end() ? nullptr : found->second;
+}
+
+std::pair<QWidget*, ControlId> WindowWidget::ControlAt(QPoint place) const {
+  // The deepest widget there may be a part of a control (the letter box's
+  // text field): its control is the nearest ancestor that is one.
+  for (QWidget* widget = childAt(place); widget != nullptr && widget != this;
+       widget = widget->parentWidget()) {
+    for (const auto& [id, control] : controls_) {
+      if (control == widget) return {widget, id};
+    }
+  }
+  return {nullptr, TheWindow};
 }
 
 void WindowWidget::ShowInFront() {

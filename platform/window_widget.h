@@ -23,6 +23,9 @@ class WindowWidget : public QWidget {
 
   // The widget of a control; null when the window has no such control.
   QWidget* ControlWidget(ControlId control) const;
+  // The topmost control at a place in the window, with its widget; a null
+  // widget where only the window's background is.
+  std::pair<QWidget*, ControlId> ControlAt(QPoint place) const;
 
   // Visible, in front and active. At the first showing the focus goes to the
   // first control in tab order that can take it; afterwards the window gets

@@ -14,11 +14,13 @@ struct PlaceCase {
   int pixels;
 };
 
-TEST(Units, PlacesRoundToTheNearestPixelAndRunawayValuesAreClamped) {
+// A place falls in the pixel it lies in, so a code box put at a pointer
+// between two pixels still covers the pointer.
+TEST(Units, PlacesFallInTheirPixelAndRunawayValuesAreClamped) {
   constexpr float kInfinity = std::numeric_limits<float>::infinity();
   constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
   const PlaceCase cases[] = {{480, 32},      {1800, 120},        {7.4f, 0},
-                             {7.6f, 1},      {-15, -1},          {-22.6f, -2},
+                             {14.9f, 0},     {15, 1},            {-15, -1},          {-22.6f, -2},
                              {kNaN, 0},      {kInfinity, 30000}, {-kInfinity, -30000},
                              {3e38f, 30000}, {-3e38f, -30000}};
   for (const PlaceCase& c : cases) {
@@ -26,8 +28,10 @@ TEST(Units, PlacesRoundToTheNearestPixelAndRunawayValuesAreClamped) {
   }
 }
 
-TEST(Units, SizesAreNeverNegative) {
+TEST(Units, SizesRoundToTheNearestPixelAndAreNeverNegative) {
   EXPECT_EQ(SizeFromTwips(660), 44);
+  EXPECT_EQ(SizeFromTwips(7.6f), 1);
+  EXPECT_EQ(SizeFromTwips(7.4f), 0);
   EXPECT_EQ(SizeFromTwips(-300), 0);
   EXPECT_EQ(SizeFromTwips(-std::numeric_limits<float>::infinity()), 0);
 }

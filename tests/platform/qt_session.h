@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -84,13 +85,18 @@ struct QtSession {
     QTest::mouseMove(WindowOf(window)->windowHandle(), place);
   }
   // The left button pressed at a place with no move before it (the window
-  // appeared under a still pointer), then a move of one pixel to the right.
-  void DragFrom(WindowId window, QPoint place) {
-    QWidget* pressed = WindowOf(window)->childAt(place);
-    const QPoint inside = pressed->mapFrom(WindowOf(window), place);
-    QTest::mousePress(pressed, Qt::LeftButton, {}, inside);
-    QTest::mouseMove(pressed, inside + QPoint(1, 0));
-    QTest::mouseRelease(pressed, Qt::LeftButton, {}, inside + QPoint(1, 0));
+  // appeared under a still pointer), then moves with the button held to
+  // each of `path`, and the release there; all delivered as the window
+  // system does, to the window.
+  void Drag(WindowId window, QPoint pressed, std::initializer_list<QPoint> path) {
+    QWindow* native = WindowOf(window)->windowHandle();
+    QTest::mousePress(native, Qt::LeftButton, {}, pressed);
+    QPoint last = pressed;
+    for (const QPoint place : path) {
+      QTest::mouseMove(native, place);
+      last = place;
+    }
+    QTest::mouseRelease(native, Qt::LeftButton, {}, last);
   }
   // The user opens the page of a grid button on the main window.
   void ClickGrid(int n) { QTest::mouseClick(Widget(WindowId::Form2, Command(n)), Qt::LeftButton); }

@@ -9,6 +9,8 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPointer>
 #include <QPushButton>
 
@@ -108,6 +110,24 @@ TEST(LetterBox, EachChoiceRunsTheLetterChoiceOnceWithTheNewLetter) {
   }
 }
 
+TEST(LetterBox, EnterAfterStepsInTheOpenListAndTheWheelChooseNothingMore) {
+  QtSession s;
+  auto& box = *s.Widget<QComboBox>(WindowId::Form2, Combo1);
+  box.showPopup();
+  QTest::keyClick(box.view(), Qt::Key_Down);
+  QTest::keyClick(box.view(), Qt::Key_Down);
+  QTest::keyClick(box.view(), Qt::Key_Return);
+  EXPECT_EQ(s.LetterChoices(), 2) << "one choice per step, none for Enter";
+  EXPECT_FALSE(box.view()->isVisible());
+  EXPECT_EQ(s.Model(WindowId::Form2, Combo1).text, u"C");
+
+  QWheelEvent wheel(QPointF(5, 5), box.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&box, &wheel);
+  EXPECT_EQ(s.LetterChoices(), 2);
+  EXPECT_EQ(box.currentText(), "C");
+}
+
 TEST(LetterBox, TypingRunsNothingEvenWhenTheFieldIsLeftOrEnterPressed) {
   for (const char* typed : {"B", "z", "hello"}) {
     SCOPED_TRACE(typed);
@@ -168,12 +188,14 @@ TEST_F(Hover, TheCodeBoxAppearsAtThePointerAsWideAsItsCodePlus120Twips) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const QPoint inButton(7, 9);
-    const QPoint pointer = ButtonAt(c.button).topLeft() + inButton +
+    // With the button held the pointer moves one pixel left, off the box
+    // that the press left at the pointer and back onto the button.
+    const QPoint pointer = ButtonAt(c.button).topLeft() + inButton -
                            (c.held == Qt::NoButton ? QPoint() : QPoint(1, 0));
     if (c.held == Qt::NoButton) {
       s.PointAt(WindowId::form1, ButtonAt(c.button).topLeft() + inButton);
     } else {
-      s.DragFrom(WindowId::form1, ButtonAt(c.button).topLeft() + inButton);
+      s.Drag(WindowId::form1, ButtonAt(c.button).topLeft() + inButton, {pointer});
     }
 
     const Control& model = CodeBoxModel();
@@ -196,7 +218,9 @@ TEST_F(Hover, TheCodeBoxAppearsAtThePointerAsWideAsItsCodePlus120Twips) {
     EXPECT_EQ(CodeBox().text(), QString::fromUtf16(c.code));
     EXPECT_EQ(CodeBox().geometry(), QRect(pointer, QSize(desktop::SizeFromTwips(model.width), 21)));
     EXPECT_EQ(window->childAt(pointer), &CodeBox()) << "drawn above the buttons";
-    EXPECT_EQ(s.Widget(WindowId::form1, Command(c.button))->cursor().shape(), Qt::ArrowCursor);
+    QWidget& hovered = *s.Widget(WindowId::form1, Command(c.button));
+    EXPECT_TRUE(hovered.testAttribute(Qt::WA_SetCursor)) << "the arrow was set, not inherited";
+    EXPECT_EQ(hovered.cursor().shape(), Qt::ArrowCursor);
   }
 }
 
@@ -220,6 +244,42 @@ TEST_F(Hover, AMoveOverThePartTheCodeBoxCoversReachesNoButton) {
   const QPoint uncovered = first - QPoint(2, 0);
   s.PointAt(WindowId::form1, uncovered);
   EXPECT_EQ(CodeBox().geometry().topLeft(), uncovered);
+}
+
+// With a button held, Qt hands every movement to the control the press went
+// to; the program still wants the control under the pointer.
+TEST_F(Hover, AMoveWithAButtonHeldReachesTheButtonUnderThePointer) {
+  struct Case {
+    const char* what;
+    bool pressOnCodeBox;
+  };
+  for (const Case& c : {Case{"pressed on a character button", false}, Case{"pressed on the code box", true}}) {
+    SCOPED_TRACE(c.what);
+    QPoint press = ButtonAt(1).topLeft() + QPoint(20, 15);
+    if (c.pressOnCodeBox) {
+      s.PointAt(WindowId::form1, ButtonAt(1).topLeft() + QPoint(2, 2));
+      press = CodeBox().geometry().topLeft() + QPoint(2, 2);
+      ASSERT_EQ(window->childAt(press), &CodeBox());
+    }
+    // Right of the box the press left behind, onto Command3.
+    const QPoint over3 = ButtonAt(3).topLeft() + QPoint(20, 7);
+    ASSERT_NE(window->childAt(over3), &CodeBox());
+    s.Drag(WindowId::form1, press, {over3});
+    EXPECT_EQ(CodeBoxModel().text, u"KSKG") << "呵 on Command3";
+    EXPECT_EQ(CodeBox().geometry().topLeft(), over3);
+    EXPECT_EQ(CodeBoxModel().left, s.Model(WindowId::form1, Command(3)).left + 20 * 15.0f);
+  }
+}
+
+TEST_F(Hover, ABoxPutAtAPointerBetweenPixelsStillCoversThePointer) {
+  const QPointF inButton(6.6, 7.4);
+  QWidget& button = *s.Widget(WindowId::form1, Command(1));
+  QMouseEvent move(QEvent::MouseMove, inButton, button.mapToGlobal(inButton), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(&button, &move);
+  EXPECT_FLOAT_EQ(CodeBoxModel().left, s.Model(WindowId::form1, Command(1)).left + 6.6f * 15.0f);
+  EXPECT_EQ(CodeBox().geometry().topLeft(), ButtonAt(1).topLeft() + QPoint(6, 7));
+  EXPECT_EQ(window->childAt(ButtonAt(1).topLeft() + QPoint(6, 7)), &CodeBox()) << "the pointer is on the box";
 }
 
 TEST_F(Hover, MovesOverButtonsWithoutAProcedureChangeNothing) {

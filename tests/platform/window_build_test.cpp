@@ -177,7 +177,10 @@ TEST_F(BothWindows, PointersFollowEachControlsMousePointer) {
   }
   const QCursor hand = s.Widget(WindowId::Form2, Label(2))->cursor();
   EXPECT_EQ(hand.pixmap().size(), QSize(32, 32));
-  EXPECT_EQ(hand.hotSpot(), QPoint(0, 0)) << "the picture stores no hot spot";
+  const QPoint tip = hand.hotSpot();
+  EXPECT_EQ(hand.pixmap().toImage().pixelColor(tip.x(), tip.y() + 1).alpha(), 255)
+      << "the pointer acts at the fingertip, on the picture";
+  EXPECT_LT(tip.y(), 3) << "at the top, where the index finger points";
 }
 
 TEST(HandPicture, IsAWhiteHandWithABlackOutlineAndItsIndexFingerUp) {
