@@ -35,11 +35,9 @@ template <typename Action>
 std::string Attempt(Action& action) {
   try {
     action();
-  } catch (const RuntimeError& error) {
-    return std::string("Run-time error: ") + error.what();
   } catch (const FloatingPointError& error) {
     return std::string("Floating-point error: ") + error.what();
-  } catch (const std::exception& error) {
+  } catch (const std::exception& error) {  // RuntimeError and anything unforeseen
     return std::string("Run-time error: ") + error.what();
   } catch (...) {
     return "Run-time error";
