@@ -18,6 +18,9 @@ PointerRouter::PointerRouter(Program& program, WindowId window, WindowWidget& wi
 
 bool PointerRouter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseMove) return false;
+  // The letter box's open list is a window of its own: its moves are no
+  // pointer over this window's buttons.
+  if (static_cast<QWidget*>(watched)->window() != &widget_) return false;
   const auto* move = static_cast<QMouseEvent*>(event);
   if (move->timestamp() == lastTimestamp_ && move->globalPosition() == lastGlobal_) return false;
   lastTimestamp_ = move->timestamp();

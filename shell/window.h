@@ -37,7 +37,6 @@ struct WiredProcedure {
 class Window {
  public:
   Window(Platform& platform, WindowId id);
-  ~Window() = default;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
