@@ -137,16 +137,26 @@ void Program::EndWhenNoWindowIsShown() {
   if (!anyShown) End();
 }
 
+namespace {
+
+// One step of ending; a step that fails must not keep the next from running.
+template <typename Step>
+void Regardless(Step&& step) {
+  try {
+    step();
+  } catch (...) {
+    // Ending goes on: the window is gone from the model either way.
+  }
+}
+
+}  // namespace
+
 void Program::End() {
   if (ended_) return;
   ended_ = true;
-  try {
-    if (form2_) form2_->Unload();
-    if (form1_) form1_->Unload();
-    platform_.EndProcess();
-  } catch (...) {
-    // Ending goes on regardless: the model is already closed.
-  }
+  if (form2_) Regardless([this] { form2_->Unload(); });
+  if (form1_) Regardless([this] { form1_->Unload(); });
+  Regardless([this] { platform_.EndProcess(); });
 }
 
 }  // namespace wubi

@@ -42,6 +42,21 @@ TEST(HoverLookup, ShowsTheCodeOfTheHoveredPosition) {
   }
 }
 
+// Only a caption equal to an entry's character finds its code; anything
+// else leaves the code of the last match in the box.
+TEST(HoverLookup, ACaptionThatIsNotExactlyOneCharacterFindsNothing) {
+  for (const std::u16string caption : {u"啊 ", u"啊阿", u" 啊"}) {
+    Session s;
+    s.OpenPage('A', 2);
+    s.Hover(2);  // 阿
+    ASSERT_EQ(s.program.CurrentCode, u"BSKG");
+    s.characters()->SetCaption(Command(1), caption);  // 啊 stands first at position 1
+    s.Hover(1);
+    EXPECT_EQ(s.program.CurrentCode, u"BSKG") << "caption \"" << Utf8(caption) << "\"";
+    EXPECT_EQ(s.CodeBox().text, u"BSKG");
+  }
+}
+
 TEST(HoverLookup, PutsTheBoxAtThePointerSizedToTheCode) {
   struct Case { int position; float x, y, left, top; };
   for (const Case& c : {Case{10, 30, 45, 4470, 165}, Case{103, 200, 100, 1280, 2020}, Case{1, 0, 0, 120, 120}}) {

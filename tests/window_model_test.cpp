@@ -187,6 +187,35 @@ TEST(WindowModel, AReportThatFailsOrAnUnloadThatFailsDoesNotStopTheProgram) {
   EXPECT_EQ(program.existingForm2()->Find(Command(2))->caption, u"ca");
   program.Close(WindowId::Form2);
   EXPECT_TRUE(program.ended());
+  EXPECT_EQ(platform.endProcessCount, 1);
+}
+
+// Ending unloads whatever is still loaded; a window that cannot be unloaded
+// must not keep the process from being asked to end.
+TEST(WindowModel, EndingAsksTheProcessToEndEvenWhenAnUnloadFails) {
+  struct Case {
+    const char* what;
+    WindowId closed;  // the shown window the user closes
+  };
+  for (const Case& c : {Case{"closing the character window", WindowId::form1},
+                        Case{"closing the main window after Back", WindowId::Form2}}) {
+    SCOPED_TRACE(c.what);
+    struct Fragile : RecordingPlatform {
+      void Unload(const Window& window) override {
+        RecordingPlatform::Unload(window);
+        throw RuntimeError("cannot destroy");
+      }
+    } platform;
+    Program program(platform);
+    program.Start();
+    program.Click(WindowId::Form2, Command(2));
+    if (c.closed == WindowId::Form2) program.Click(WindowId::form1, Command(117));
+    program.Close(c.closed);
+    EXPECT_TRUE(program.ended());
+    EXPECT_EQ(platform.endProcessCount, 1);
+    EXPECT_FALSE(program.existingForm2()->loaded());
+    EXPECT_FALSE(program.existingform1()->loaded());
+  }
 }
 
 TEST(WindowModel, ProceduresRunOneAtATime) {
