@@ -13,6 +13,9 @@ namespace wubi::desktop {
 
 PointerRouter::PointerRouter(Program& program, WindowId window, WindowWidget& widget)
     : QObject(&widget), program_(program), window_(window), widget_(widget) {
+  // The window itself too: a press on its bare background gives it the
+  // movements that follow while the button is held.
+  widget.installEventFilter(this);
   for (QWidget* child : widget.findChildren<QWidget*>()) child->installEventFilter(this);
 }
 

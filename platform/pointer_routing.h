@@ -15,9 +15,9 @@ class WindowWidget;
 
 // Pointer movements in one window, handed to the command button that lies
 // topmost under the pointer, with the position relative to that button.
-// Qt gives a movement made with a mouse button held to the control the
-// press went to, wherever the pointer is; the program wants the control
-// under the pointer, so every movement is placed again here. Where the code
+// Qt gives a movement made with a mouse button held to the control (or the
+// window) the press went to, wherever the pointer is; the program wants the
+// control under the pointer, so every movement is placed again here. Where the code
 // box or another control lies above a button, that button gets nothing.
 class PointerRouter : public QObject {
  public:

@@ -43,19 +43,19 @@ class LabelClicks : public QObject {
 };
 
 // The letter box's choices: an item picked with the mouse in the open list,
-// or each Up or Down step that selects another item, in the text field or in
-// the open list, with the item's text in the field first. Enter in the open
-// list only closes it, since the steps have chosen already, and the wheel
-// over the box chooses nothing.
+// Enter on the item highlighted there, or each Up or Down step that selects
+// another item, in the text field or in the open list, with the item's text
+// in the field first. Enter on the item already chosen (after arrow steps,
+// say) only closes the list, and the wheel over the box chooses nothing.
 class LetterBoxChoices : public QObject {
  public:
   LetterBoxChoices(Program& program, QComboBox& box) : QObject(&box), program_(program), box_(box) {
     box.installEventFilter(this);
     box.view()->installEventFilter(this);
     box.view()->parentWidget()->installEventFilter(this);  // the list's popup frame
-    // Mouse picks in the list and steps in the closed field.
+    // Mouse picks and Enter in the list, and steps in the closed field.
     QObject::connect(&box, &QComboBox::activated, this, [this](int index) {
-      if (std::exchange(enterInList_, false)) return;
+      if (std::exchange(enterInList_, false) && enterRepeatsChoice_) return;
       program_.ChooseItem(index);
     });
   }
@@ -68,36 +68,50 @@ class LetterBoxChoices : public QObject {
     }
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    QAbstractItemView& list = *box_.view();
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      // The box's own handling of Enter in the list may come before this
-      // filter and report the current item as activated; the key's shortcut
-      // check always comes first, so it marks that activation as no choice.
+      const int highlighted = list.currentIndex().isValid() ? list.currentIndex().row() : -1;
+      // The box's own handling of Enter in the list comes with the key's
+      // shortcut check, before the key press itself: it puts the highlighted
+      // item into the field and reports it as activated. Whether that is a
+      // choice is decided here, while the field still shows the last one.
       if (event->type() == QEvent::ShortcutOverride) {
         enterInList_ = true;
+        enterRepeatsChoice_ = highlighted < 0 || IsChosen(highlighted);
         return false;
       }
       enterInList_ = false;
       box_.hidePopup();
+      if (highlighted >= 0 && !IsChosen(highlighted)) Choose(highlighted);
       return true;
     }
     if (event->type() != QEvent::KeyPress) return false;
     if (key->modifiers() & Qt::AltModifier) return false;  // Alt+Up/Down close the list
     const int step = key->key() == Qt::Key_Down ? 1 : key->key() == Qt::Key_Up ? -1 : 0;
     if (step == 0) return false;
-    QAbstractItemView& list = *box_.view();
     const int from = list.currentIndex().isValid() ? list.currentIndex().row() : box_.currentIndex();
     const int to = from + step;
     if (to < 0 || to >= box_.count()) return true;  // already at the end
     list.setCurrentIndex(box_.model()->index(to, box_.modelColumn()));
-    box_.setCurrentIndex(to);  // the item's text into the field first
-    program_.ChooseItem(to);
+    Choose(to);
     return true;
   }
 
  private:
+  // The item is the box's current one and its text is what the field shows:
+  // choosing it again would change nothing.
+  bool IsChosen(int row) const {
+    return row == box_.currentIndex() && box_.lineEdit()->text() == box_.itemText(row);
+  }
+  void Choose(int row) {
+    box_.setCurrentIndex(row);  // the item's text into the field first
+    program_.ChooseItem(row);
+  }
+
   Program& program_;
   QComboBox& box_;
   bool enterInList_ = false;
+  bool enterRepeatsChoice_ = false;
 };
 
 void ReportTyping(Program& program, WindowId window, ControlId control, QLineEdit& field) {

@@ -128,6 +128,47 @@ TEST(LetterBox, EnterAfterStepsInTheOpenListAndTheWheelChooseNothingMore) {
   EXPECT_EQ(box.currentText(), "C");
 }
 
+// Enter in the open list on an item the pointer highlights is a pick of
+// that item, like a mouse click on it: the field and the grid then agree.
+TEST(LetterBox, EnterOnAnItemThePointerHighlightsChoosesIt) {
+  struct Case {
+    const char* what;
+    const char* typedFirst;  // into the field before the list opens
+    int highlighted;
+    const char16_t* letter;
+    int choices;
+    const char16_t* firstSyllable;
+  };
+  const Case cases[] = {
+      {"another item", "", 18, u"S", 1, u"sa"},
+      {"the item already chosen", "", 0, u"A", 0, u"a"},
+      {"the item already chosen, other text typed", "zz", 0, u"A", 1, u"a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QtSession s;
+    auto& box = *s.Widget<QComboBox>(WindowId::Form2, Combo1);
+    if (*c.typedFirst != '\0') {
+      box.lineEdit()->selectAll();
+      QTest::keyClicks(&box, c.typedFirst);
+    }
+    box.showPopup();
+    QAbstractItemView& list = *box.view();
+    const QModelIndex item = box.model()->index(c.highlighted, 0);
+    list.scrollTo(item);
+    QTest::mouseMove(list.viewport(), list.visualRect(item).center());
+    ASSERT_EQ(list.currentIndex().row(), c.highlighted) << "the pointer highlights the item";
+    QTest::keyClick(list.window()->windowHandle(), Qt::Key_Return);  // to the focus, as typed
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_EQ(s.LetterChoices(), c.choices);
+    EXPECT_EQ(s.Model(WindowId::Form2, Combo1).text, c.letter);
+    EXPECT_EQ(box.currentText(), QString::fromUtf16(c.letter));
+    EXPECT_EQ(s.Model(WindowId::Form2, Command(2)).caption, c.firstSyllable);
+    EXPECT_EQ(s.Widget<QPushButton>(WindowId::Form2, Command(2))->text(),
+              QString::fromUtf16(c.firstSyllable));
+  }
+}
+
 TEST(LetterBox, TypingRunsNothingEvenWhenTheFieldIsLeftOrEnterPressed) {
   for (const char* typed : {"B", "z", "hello"}) {
     SCOPED_TRACE(typed);
@@ -246,28 +287,55 @@ TEST_F(Hover, AMoveOverThePartTheCodeBoxCoversReachesNoButton) {
   EXPECT_EQ(CodeBox().geometry().topLeft(), uncovered);
 }
 
-// With a button held, Qt hands every movement to the control the press went
-// to; the program still wants the control under the pointer.
+// With a button held, Qt hands every movement to the control (or the
+// window) the press went to; the program still wants the control under the
+// pointer, wherever the press was.
 TEST_F(Hover, AMoveWithAButtonHeldReachesTheButtonUnderThePointer) {
+  enum class PressOn { CharacterButton, CodeBox, Background, TipLabel };
   struct Case {
     const char* what;
-    bool pressOnCodeBox;
+    PressOn pressOn;
   };
-  for (const Case& c : {Case{"pressed on a character button", false}, Case{"pressed on the code box", true}}) {
+  const Case cases[] = {
+      {"pressed on a character button", PressOn::CharacterButton},
+      {"pressed on the code box", PressOn::CodeBox},
+      {"pressed on the window's background", PressOn::Background},
+      {"pressed on the tip label", PressOn::TipLabel},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    QPoint press = ButtonAt(1).topLeft() + QPoint(20, 15);
-    if (c.pressOnCodeBox) {
-      s.PointAt(WindowId::form1, ButtonAt(1).topLeft() + QPoint(2, 2));
-      press = CodeBox().geometry().topLeft() + QPoint(2, 2);
-      ASSERT_EQ(window->childAt(press), &CodeBox());
+    // The box and the code of the last case out of the way: 嗄 on Command7.
+    s.PointAt(WindowId::form1, ButtonAt(7).center());
+    ASSERT_NE(CodeBoxModel().text, u"KSKG");
+    QPoint press;
+    QWidget* pressed = nullptr;
+    switch (c.pressOn) {
+      case PressOn::CharacterButton:
+        press = ButtonAt(1).topLeft() + QPoint(20, 15);
+        pressed = s.Widget(WindowId::form1, Command(1));
+        break;
+      case PressOn::CodeBox:
+        s.PointAt(WindowId::form1, ButtonAt(1).topLeft() + QPoint(2, 2));
+        press = CodeBox().geometry().topLeft() + QPoint(2, 2);
+        pressed = &CodeBox();
+        break;
+      case PressOn::Background:
+        press = QPoint(3, 3);  // left of the grid's first column
+        break;
+      case PressOn::TipLabel:
+        press = s.Widget(WindowId::form1, Label(1))->geometry().topLeft() + QPoint(12, 8);
+        pressed = s.Widget(WindowId::form1, Label(1));
+        break;
     }
-    // Right of the box the press left behind, onto Command3.
+    ASSERT_EQ(window->childAt(press), pressed);
+    // Right of any box a press left behind, onto Command3.
     const QPoint over3 = ButtonAt(3).topLeft() + QPoint(20, 7);
     ASSERT_NE(window->childAt(over3), &CodeBox());
     s.Drag(WindowId::form1, press, {over3});
     EXPECT_EQ(CodeBoxModel().text, u"KSKG") << "呵 on Command3";
     EXPECT_EQ(CodeBox().geometry().topLeft(), over3);
     EXPECT_EQ(CodeBoxModel().left, s.Model(WindowId::form1, Command(3)).left + 20 * 15.0f);
+    EXPECT_TRUE(CodeBox().isVisible());
   }
 }
 
