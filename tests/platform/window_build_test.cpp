@@ -83,22 +83,38 @@ TEST_F(BothWindows, ControlsStandAtTheirDesignRectangles) {
   EXPECT_TRUE(s.Widget(WindowId::form1, Text1)->isHidden()) << "the code box is hidden at load";
 }
 
-TEST_F(BothWindows, BackgroundsAndButtonFacesAreFilledWithTheirBackColours) {
+// What is painted, read back from the pixels. Text points lie on strokes of
+// the glyphs that the AR PL faces draw there: in the centred title, on the
+// address label's underline, in the two notes and in the Back button's
+// caption.
+TEST_F(BothWindows, WhatIsPaintedHasTheDesignColoursAndPlaces) {
   struct Case {
     WindowId window;
-    QPoint place;  // in the window, clear of captions, edges and focus marks
+    const char* what;
+    QPoint place;  // in the window
     QColor colour;
   };
+  const QColor mainBack(255, 224, 192), green(192, 255, 192);
   const Case cases[] = {
-      {WindowId::Form2, {5, 5}, {255, 224, 192}},                                    // the window
-      {WindowId::Form2, {40, 126}, {255, 255, 255}},                                 // Command2
-      {WindowId::form1, {660, 5}, QApplication::palette().color(QPalette::Button)},  // the window
-      {WindowId::form1, {614, 150}, {255, 192, 128}},                                // Back
-      {WindowId::form1, {12, 12}, {255, 255, 255}},                                  // Command1
+      {WindowId::Form2, "the window", {5, 5}, mainBack},
+      {WindowId::Form2, "Command2's face", {40, 126}, {255, 255, 255}},
+      {WindowId::Form2, "the title's first r, centred", {161, 21}, {255, 0, 0}},
+      {WindowId::Form2, "the title's l, centred", {264, 21}, {255, 0, 0}},
+      {WindowId::Form2, "the title's left, bare", {74, 32}, mainBack},
+      {WindowId::Form2, "the address's underline", {112, 77}, {0, 0, 255}},
+      {WindowId::Form2, "the address's underline, further on", {212, 77}, {0, 0, 255}},
+      {WindowId::Form2, "the note's background", {26, 225}, green},
+      {WindowId::Form2, "the note's text", {184, 231}, {192, 0, 0}},
+      {WindowId::form1, "the window", {660, 5}, QApplication::palette().color(QPalette::Button)},
+      {WindowId::form1, "Back's face", {614, 150}, {255, 192, 128}},
+      {WindowId::form1, "Back's caption", {627, 162}, QApplication::palette().color(QPalette::ButtonText)},
+      {WindowId::form1, "Command1's face", {12, 12}, {255, 255, 255}},
+      {WindowId::form1, "the tip's background", {9, 161}, green},
+      {WindowId::form1, "the tip's text", {76, 173}, {128, 0, 0}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PixelAt(c.window, c.place), c.colour)
-        << WindowName(c.window) << " at " << c.place.x() << "," << c.place.y();
+        << WindowName(c.window) << ": " << c.what << " at " << c.place.x() << "," << c.place.y();
   }
 }
 
@@ -227,17 +243,43 @@ TEST_F(BothWindows, HigherControlsLieAboveWhereTheyOverlap) {
   }
 }
 
+// Tab walks every control that takes the focus in the design's order, and
+// from the last one back to the first.
 TEST(TabOrder, FocusStartsInTheLetterBoxAndTabFollowsThePlacingOrder) {
   QtSession s;
   QWidget& main = *s.WindowOf(WindowId::Form2);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
   EXPECT_EQ(QApplication::focusWidget(), s.Widget(WindowId::Form2, Combo1));
-  // Combo1, Command2 to Command9, then Command11: Command10 comes later.
-  const int expected[] = {2, 3, 4, 5, 6, 7, 8, 9, 11, 12};
-  for (int n : expected) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), s.Widget(WindowId::Form2, Command(n))) << "Command" << n;
+
+  std::vector<ControlId> mainOrder = {Combo1};
+  for (const auto& [first, last] : {std::pair{2, 9}, {11, 16}, {20, 22}, {10, 10}, {17, 17}, {23, 26},
+                                    {29, 35}, {18, 19}, {27, 28}, {36, 37}}) {
+    for (int n = first; n <= last; ++n) mainOrder.push_back(Command(n));
   }
+  // The character window, with the code box shown so that it takes part.
+  std::vector<ControlId> characterOrder;
+  for (int n = 1; n <= 32; ++n) characterOrder.push_back(Command(n));
+  characterOrder.push_back(Text1);
+  for (int n = 33; n <= 117; ++n) characterOrder.push_back(Command(n));
+
+  const auto walk = [&s](WindowId window, const std::vector<ControlId>& order) {
+    SCOPED_TRACE(WindowName(window));
+    s.Widget(window, order.front())->setFocus(Qt::TabFocusReason);
+    for (std::size_t i = 1; i <= order.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      const ControlId expected = order[i % order.size()];
+      ASSERT_EQ(QApplication::focusWidget(), s.Widget(window, expected))
+          << "after " << ControlName(order[i - 1]) << " comes " << ControlName(expected);
+    }
+  };
+  walk(WindowId::Form2, mainOrder);
+
+  s.ClickGrid(2);
+  QWidget& characters = *s.WindowOf(WindowId::form1);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&characters));
+  s.PointAt(WindowId::form1, s.Widget(WindowId::form1, Command(1))->geometry().center());
+  ASSERT_TRUE(s.Widget(WindowId::form1, Text1)->isVisible());
+  walk(WindowId::form1, characterOrder);
 }
 
 }  // namespace
