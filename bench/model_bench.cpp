@@ -1,9 +1,13 @@
 // Speed of the three user actions in the model, against the stand-in
 // platform with its recording switched off: what the program itself costs,
-// without a window system.
+// without a window system. Every iteration checks that it did what the
+// benchmark names; one that did not makes the run fail.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "bench/allocation_counter.h"
+#include "bench/failed_runs.h"
 #include "shell/program.h"
 #include "tests/support/recording_platform.h"
 
@@ -28,18 +32,24 @@ void ReportAllocations(benchmark::State& state, std::size_t before) {
       static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
 }
 
-// The pointer over a character of the given page and position.
+// The pointer over a character of the given page and position, at a new
+// place each time: the drawing position shows that the lookup ran.
 void Hover(benchmark::State& state, char letter, int gridButton, int position) {
   QuietSession s;
   s.Open(letter, gridButton);
+  form1& characters = *s.program.existingform1();
+  const float left = characters.Find(Command(position))->left;
   float x = 10;
+  std::int64_t missed = 0;
   const std::size_t before = AllocationCount();
   for (auto _ : state) {
     s.program.MouseMove(WindowId::form1, Command(position), 0, 0, x, 20);
+    if (characters.currentX() != left + x) ++missed;
     x = x > 400 ? 10 : x + 1;
   }
   ReportAllocations(state, before);
-  if (s.program.CurrentCode.empty()) state.SkipWithError("no code found");
+  if (missed > 0) FailRun(state, std::to_string(missed) + " moves ran no hover lookup");
+  if (s.program.CurrentCode.empty()) FailRun(state, "no code found");
 }
 
 // Worst case: 作 of "zuo" is the last of position 1's 403 entries.
@@ -55,33 +65,43 @@ void BM_PageFillLongestAfterLong(benchmark::State& state) {
   QuietSession s;
   s.program.ChooseItem('Y' - 'A');
   s.program.existingForm2()->SetCaption(Command(2), u"ji");
-  const auto click = [&](int button) {
+  // After each page, its last character stands on its button, and nothing
+  // after it.
+  const auto open = [&](int button, int last) {
     s.program.Click(WindowId::Form2, Command(button));
+    const form1* characters = s.program.existingform1();
+    const bool laidOut = !characters->Find(Command(last))->caption.empty() &&
+                         characters->Find(Command(last + 1))->caption.empty();
     s.program.Click(WindowId::form1, Command(117));
+    return laidOut;
   };
+  std::int64_t missed = 0;
   const std::size_t before = AllocationCount();
   for (auto _ : state) {
-    click(2);
-    click(7);
+    if (!open(2, 100)) ++missed;  // "ji": 100 characters
+    if (!open(7, 103)) ++missed;  // "yi": 103
   }
   state.counters["fills/s"] = benchmark::Counter(2.0 * static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate);
   state.counters["allocs/op"] = benchmark::Counter(static_cast<double>(AllocationCount() - before) /
                                                    static_cast<double>(state.iterations()));
-  if (s.program.existingform1()->Find(Command(103))->caption != u"嗌") state.SkipWithError("not laid out");
+  if (missed > 0) FailRun(state, std::to_string(missed) + " page fills did not lay out their page");
 }
 
 // Start-up to the main window shown.
 void BM_StartUp(benchmark::State& state) {
+  std::int64_t missed = 0;
   const std::size_t before = AllocationCount();
   for (auto _ : state) {
     testing::RecordingPlatform platform;
     platform.recording = false;
     Program program(platform);
     program.Start();
-    benchmark::DoNotOptimize(program.existingForm2());
+    const Form2* main = program.existingForm2();
+    if (main == nullptr || !main->shown() || main->Find(Command(6))->caption != u"ao") ++missed;
   }
   ReportAllocations(state, before);
+  if (missed > 0) FailRun(state, std::to_string(missed) + " start-ups showed no filled main window");
 }
 
 BENCHMARK(BM_HoverWorstCase);
@@ -92,4 +112,9 @@ BENCHMARK(BM_StartUp);
 }  // namespace
 }  // namespace wubi::bench
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return wubi::bench::AnyRunFailed() ? 1 : 0;
+}

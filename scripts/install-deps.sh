@@ -5,11 +5,15 @@
 set -euo pipefail
 
 packages=(
+  # building, the tests and the benchmarks
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the window system and the faces the windows are drawn in
   qt6-base-dev libgl-dev
   fonts-arphic-uming fonts-arphic-ukai
-  xvfb xauth x11-apps xdotool imagemagick
+  # the real program on a virtual screen: driving it, photographing it,
+  # reading the photographs, and its close box (sent from python3)
+  xvfb xauth x11-apps xdotool imagemagick python3
 )
 
 missing=()

@@ -2,23 +2,27 @@
 # Runs the real program on a virtual X server: photographs the main window,
 # clicks the grid button that shows "a", points at a character on the page
 # that opens, photographs the character window, and closes it with its close
-# box, which ends the program.
+# box, which ends the program. Checks what the photographs show, and puts the
+# two side by side in both.png.
 # Usage: smoke_screenshots.sh PROGRAM OUTPUT_FOLDER
-# Exits 77 (skipped) where the X tools are missing.
+# Where a tool it needs is missing it exits 77 (skipped), or fails under CI,
+# where the set-up must have installed everything.
 set -euo pipefail
 
 program=$1
 out=$2
 
 if [ "${SMOKE_ON_DISPLAY:-}" != 1 ]; then
-  for tool in xvfb-run xdotool import python3; do
+  for tool in xvfb-run xdotool import convert python3; do
     if ! command -v "$tool" >/dev/null; then
-      echo "skipped: $tool is not installed"
+      echo "$tool is not installed"
+      if [ "${CI:-}" = true ]; then exit 1; fi
+      echo "skipped"
       exit 77
     fi
   done
   mkdir -p "$out"
-  rm -f "$out/main.png" "$out/characters.png"
+  rm -f "$out/main.png" "$out/characters.png" "$out/both.png"
   SMOKE_ON_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$@"
 fi
 
@@ -92,10 +96,30 @@ if [ "$status" -ne 0 ]; then
   exit 1
 fi
 
-for shot in main characters; do
-  if [ ! -s "$out/$shot.png" ]; then
-    echo "missing screenshot $out/$shot.png"
-    exit 1
+# The colour at a pixel of a photograph, as "red,green,blue".
+pixel() {
+  convert "$1" -format "%[fx:round(255*p{$2,$3}.r)],%[fx:round(255*p{$2,$3}.g)],%[fx:round(255*p{$2,$3}.b)]" info:
+}
+
+failed=0
+expect_pixel() {  # SHOT X Y COLOUR WHAT
+  local seen
+  seen=$(pixel "$out/$1.png" "$2" "$3")
+  if [ "$seen" != "$4" ]; then
+    echo "$1.png at $2,$3 ($5): expected $4, saw $seen"
+    failed=1
   fi
-done
-echo "screenshots in $out"
+}
+# The pointer rested at (36, 28) in the character window, on Command1; the
+# code box's top-left corner is there, and the box is yellow inside its edge.
+expect_pixel main 5 5 255,224,192 "the main window's background"
+expect_pixel main 40 126 255,255,255 "the face of grid button Command2"
+expect_pixel characters 37 29 255,255,128 "the code box's top-left, at the pointer"
+expect_pixel characters 63 44 255,255,128 "the code box's bottom-right"
+expect_pixel characters 12 12 255,255,255 "the face of Command1"
+expect_pixel characters 9 161 192,255,192 "the tip label's background"
+[ "$failed" -eq 0 ] || exit 1
+
+convert "$out/main.png" "$out/characters.png" -background "rgb(96,96,96)" -gravity northwest \
+  -splice 12x12 +append -splice 0x0 -gravity southeast -splice 12x12 "$out/both.png"
+echo "screenshots in $out: main.png, characters.png and both.png"

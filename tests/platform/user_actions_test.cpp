@@ -73,6 +73,25 @@ TEST(LetterBox, EachChoiceRunsTheLetterChoiceOnceWithTheNewLetter) {
       QTest::keyClick(box.view(), static_cast<Qt::Key>(key));
     };
   };
+  // The pointer highlights an item in the open list, and Enter is pressed:
+  // a pick of that item, like a mouse click on it, unless it is the item
+  // already chosen and shown in the field.
+  const auto enterOnHighlighted = [](const char* typedFirst, int row) {
+    return [typedFirst, row](QComboBox& box) {
+      if (*typedFirst != '\0') {
+        box.lineEdit()->selectAll();
+        QTest::keyClicks(&box, typedFirst);
+      }
+      box.showPopup();
+      QAbstractItemView& list = *box.view();
+      const QModelIndex item = box.model()->index(row, 0);
+      list.scrollTo(item);
+      QTest::mouseMove(list.viewport(), list.visualRect(item).center());
+      EXPECT_EQ(list.currentIndex().row(), row) << "the pointer highlights the item";
+      QTest::keyClick(list.window()->windowHandle(), Qt::Key_Return);  // to the focus, as typed
+      EXPECT_FALSE(list.isVisible());
+    };
+  };
   const Case cases[] = {
       {"Down in the field", [](QComboBox& box) { QTest::keyClick(&box, Qt::Key_Down); }, u"B", 1,
        u"ba"},
@@ -95,6 +114,10 @@ TEST(LetterBox, EachChoiceRunsTheLetterChoiceOnceWithTheNewLetter) {
          QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, item.center());
        },
        u"C", 1, u"ca"},
+      {"Enter on another item", enterOnHighlighted("", 18), u"S", 1, u"sa"},
+      {"Enter on the item already chosen", enterOnHighlighted("", 0), u"A", 0, u"a"},
+      {"Enter on the item already chosen, other text typed", enterOnHighlighted("zz", 0), u"A", 1,
+       u"a"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
@@ -126,47 +149,6 @@ TEST(LetterBox, EnterAfterStepsInTheOpenListAndTheWheelChooseNothingMore) {
   QApplication::sendEvent(&box, &wheel);
   EXPECT_EQ(s.LetterChoices(), 2);
   EXPECT_EQ(box.currentText(), "C");
-}
-
-// Enter in the open list on an item the pointer highlights is a pick of
-// that item, like a mouse click on it: the field and the grid then agree.
-TEST(LetterBox, EnterOnAnItemThePointerHighlightsChoosesIt) {
-  struct Case {
-    const char* what;
-    const char* typedFirst;  // into the field before the list opens
-    int highlighted;
-    const char16_t* letter;
-    int choices;
-    const char16_t* firstSyllable;
-  };
-  const Case cases[] = {
-      {"another item", "", 18, u"S", 1, u"sa"},
-      {"the item already chosen", "", 0, u"A", 0, u"a"},
-      {"the item already chosen, other text typed", "zz", 0, u"A", 1, u"a"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    QtSession s;
-    auto& box = *s.Widget<QComboBox>(WindowId::Form2, Combo1);
-    if (*c.typedFirst != '\0') {
-      box.lineEdit()->selectAll();
-      QTest::keyClicks(&box, c.typedFirst);
-    }
-    box.showPopup();
-    QAbstractItemView& list = *box.view();
-    const QModelIndex item = box.model()->index(c.highlighted, 0);
-    list.scrollTo(item);
-    QTest::mouseMove(list.viewport(), list.visualRect(item).center());
-    ASSERT_EQ(list.currentIndex().row(), c.highlighted) << "the pointer highlights the item";
-    QTest::keyClick(list.window()->windowHandle(), Qt::Key_Return);  // to the focus, as typed
-    EXPECT_FALSE(list.isVisible());
-    EXPECT_EQ(s.LetterChoices(), c.choices);
-    EXPECT_EQ(s.Model(WindowId::Form2, Combo1).text, c.letter);
-    EXPECT_EQ(box.currentText(), QString::fromUtf16(c.letter));
-    EXPECT_EQ(s.Model(WindowId::Form2, Command(2)).caption, c.firstSyllable);
-    EXPECT_EQ(s.Widget<QPushButton>(WindowId::Form2, Command(2))->text(),
-              QString::fromUtf16(c.firstSyllable));
-  }
 }
 
 TEST(LetterBox, TypingRunsNothingEvenWhenTheFieldIsLeftOrEnterPressed) {
