@@ -33,7 +33,8 @@ void ReportAllocations(benchmark::State& state, std::size_t before) {
 }
 
 // The pointer over a character of the given page and position, at a new
-// place each time: the drawing position shows that the lookup ran.
+// place each time: the drawing position differs from the last move's, so
+// finding it at the new place shows that this move's lookup ran.
 void Hover(benchmark::State& state, char letter, int gridButton, int position) {
   QuietSession s;
   s.Open(letter, gridButton);

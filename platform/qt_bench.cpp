@@ -9,13 +9,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "bench/allocation_counter.h"
 #include "bench/failed_runs.h"
 #include "platform/qt_platform.h"
-#include "platform/units.h"
 #include "platform/window_widget.h"
+#include "pages/syllable_page.h"
 #include "shell/program.h"
 #include "shell/window.h"
 
@@ -28,9 +30,21 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in kilobytes
 }
 
+// The Qt layer, counting the hover lookups that run: each one, and nothing
+// else, sets a character button's mouse pointer.
+class CountingQtPlatform : public QtPlatform {
+ public:
+  CountingQtPlatform() : QtPlatform([](std::string_view) {}) {}
+  std::int64_t lookups = 0;
+  void Access(const MemberAccess& access) override {
+    if (access.member == Member::MousePointer && access.kind == AccessKind::Write) ++lookups;
+    QtPlatform::Access(access);
+  }
+};
+
 // The desktop program in-process, errors kept instead of shown in a box.
 struct DesktopSession {
-  QtPlatform platform{[](std::string_view) {}};
+  CountingQtPlatform platform;
   Program program{platform};
 
   DesktopSession() {
@@ -68,20 +82,25 @@ struct DesktopSession {
 
   // A real mouse-move event at a place on a character button, delivered as
   // the window system does, then the repaint it causes. True when it ran
-  // the button's hover lookup: the drawing position is then the button's
-  // place plus the pointer's.
+  // exactly one hover lookup.
   bool Hover(int position, QPoint place) {
     QWidget& button = Widget(WindowId::form1, Command(position));
     QMouseEvent move(QEvent::MouseMove, QPointF(place), button.mapToGlobal(QPointF(place)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
+    const std::int64_t before = platform.lookups;
     QCoreApplication::sendEvent(&button, &move);
     QCoreApplication::processEvents();
-    form1& characters = *program.existingform1();
-    const Control& model = *characters.Find(Command(position));
-    return characters.currentX() == model.left + desktop::TwipsFromPixels(place.x()) &&
-           characters.currentY() == model.top + desktop::TwipsFromPixels(place.y());
+    return platform.lookups == before + 1;
   }
 };
+
+// The page of a syllable as the tables hold it.
+std::u16string_view PageOf(int gridPosition, std::u16string_view syllable) {
+  for (const SyllablePage& page : SyllablePagesAt(gridPosition)) {
+    if (page.syllable == syllable) return page.characters;
+  }
+  return {};
+}
 
 // Two places on a character button (33 x 25 pixels), each outside the code
 // box that a move to the other one leaves behind: the box hangs right and
@@ -115,18 +134,21 @@ void BM_QtPageFillLongestAfterLong(benchmark::State& state) {
   DesktopSession s;
   s.program.ChooseItem('Y' - 'A');
   s.program.existingForm2()->SetCaption(Command(2), u"ji");
-  // After each page, its last character stands on screen, and nothing after it.
-  const auto open = [&](int button, int last) {
+  // After each page, its last character stands on its button, and no
+  // character button after it has one.
+  const auto open = [&](int button, std::u16string_view page) {
     s.Click(WindowId::Form2, Command(button));
-    const bool laidOut = !s.Text(WindowId::form1, Command(last)).isEmpty() &&
-                         s.Text(WindowId::form1, Command(last + 1)).isEmpty();
+    const int last = static_cast<int>(page.size());
+    const bool laidOut = s.Text(WindowId::form1, Command(last)) == QString::fromUtf16(&page.back(), 1) &&
+                         (last == 103 || s.Text(WindowId::form1, Command(last + 1)).isEmpty());
     s.Click(WindowId::form1, Command(117));
     return laidOut;
   };
+  const std::u16string_view ji = PageOf(2, u"ji"), yi = PageOf(7, u"yi");
   std::int64_t missed = 0;
   for (auto _ : state) {
-    if (!open(2, 100)) ++missed;  // "ji": 100 characters
-    if (!open(7, 103)) ++missed;  // "yi": 103
+    if (!open(2, ji)) ++missed;
+    if (!open(7, yi)) ++missed;
   }
   state.counters["fills/s"] = benchmark::Counter(2.0 * static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate);
@@ -134,15 +156,16 @@ void BM_QtPageFillLongestAfterLong(benchmark::State& state) {
 }
 
 // In-process, with Qt already up: from nothing to the main window shown and
-// painted.
+// painted. Closing and destroying it is not timed.
 void BM_QtStartUpInProcess(benchmark::State& state) {
   std::int64_t missed = 0;
   for (auto _ : state) {
-    DesktopSession s;
-    const QWidget* main = s.platform.WindowOf(WindowId::Form2);
-    if (main == nullptr || !main->isVisible() || s.Text(WindowId::Form2, Command(6)) != "ao") ++missed;
+    auto s = std::make_unique<DesktopSession>();
+    const QWidget* main = s->platform.WindowOf(WindowId::Form2);
+    if (main == nullptr || !main->isVisible() || s->Text(WindowId::Form2, Command(6)) != "ao") ++missed;
     state.PauseTiming();
-    s.program.Close(WindowId::Form2);
+    s->program.Close(WindowId::Form2);
+    s.reset();
     state.ResumeTiming();
   }
   if (missed > 0) FailRun(state, std::to_string(missed) + " start-ups showed no filled main window");
@@ -173,6 +196,18 @@ void BM_QtEveryPageAndEveryCode(benchmark::State& state) {
   state.counters["hovers"] = static_cast<double>(hovers);
   state.counters["peak MB"] = PeakMegabytes();
   if (missed > 0) FailRun(state, std::to_string(missed) + " moves ran no hover lookup");
+  // Every page and every place of the tables, no more and no fewer.
+  std::int64_t tablePages = 0, tablePlaces = 0;
+  for (int grid = kFirstGridPosition; grid <= kLastGridPosition; ++grid) {
+    for (const SyllablePage& page : SyllablePagesAt(grid)) {
+      ++tablePages;
+      tablePlaces += static_cast<std::int64_t>(page.characters.size());
+    }
+  }
+  if (pages != tablePages || hovers != tablePlaces) {
+    FailRun(state, "walked " + std::to_string(pages) + " pages and " + std::to_string(hovers) +
+                       " places, not all " + std::to_string(tablePages) + " and " + std::to_string(tablePlaces));
+  }
 }
 
 BENCHMARK(BM_QtHoverWorstCase);

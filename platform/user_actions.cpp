@@ -70,19 +70,21 @@ class LetterBoxChoices : public QObject {
     const auto* key = static_cast<QKeyEvent*>(event);
     QAbstractItemView& list = *box_.view();
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      const int highlighted = list.currentIndex().isValid() ? list.currentIndex().row() : -1;
-      // The box's own handling of Enter in the list comes with the key's
-      // shortcut check, before the key press itself: it puts the highlighted
-      // item into the field and reports it as activated. Whether that is a
-      // choice is decided here, while the field still shows the last one.
+      // The list's own handling of Enter comes with the key's shortcut
+      // check, before the key press: it closes the list, puts the
+      // highlighted item into the field and reports it as activated. This
+      // filter, installed after the list's own, sees the check first, and
+      // decides here, while the field still shows the last choice, whether
+      // that activation is a choice.
       if (event->type() == QEvent::ShortcutOverride) {
+        const int highlighted = list.currentIndex().isValid() ? list.currentIndex().row() : -1;
         enterInList_ = true;
         enterRepeatsChoice_ = highlighted < 0 || IsChosen(highlighted);
         return false;
       }
+      // With no item highlighted, Enter only closes the list.
       enterInList_ = false;
       box_.hidePopup();
-      if (highlighted >= 0 && !IsChosen(highlighted)) Choose(highlighted);
       return true;
     }
     if (event->type() != QEvent::KeyPress) return false;

@@ -10,5 +10,7 @@ bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --target model_bench qt_bench wubi-lookup
 ./build/model_bench
-QT_QPA_PLATFORM=offscreen ./build/platform/qt_bench
+QT_QPA_PLATFORM=offscreen ./build/platform/qt_bench --benchmark_filter=-BM_QtEveryPageAndEveryCode
+# On its own, so that the peak memory it reports is the walk's alone.
+QT_QPA_PLATFORM=offscreen ./build/platform/qt_bench --benchmark_filter=BM_QtEveryPageAndEveryCode
 bash scripts/startup_time.sh ./build/platform/wubi-lookup

@@ -18,7 +18,7 @@ now_us() { echo $(( $(date +%s%N) / 1000 )); }
 
 # One look-up when nothing is there: how late a figure can be.
 start=$(now_us)
-xdotool search --onlyvisible --name "Talvessa" >/dev/null || true
+xdotool search --onlyvisible --pid $$ --name "Talvessa" >/dev/null || true
 lookup_us=$(( $(now_us) - start ))
 
 times=()
@@ -26,7 +26,18 @@ for _ in $(seq "$runs"); do
   start=$(now_us)
   "$program" 2>/dev/null &
   pid=$!
-  until xdotool search --onlyvisible --name "Talvessa" >/dev/null; do :; done
+  # This run's window only: looked for by the process that owns it.
+  until xdotool search --onlyvisible --pid "$pid" --name "Talvessa" >/dev/null; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "the program ended before its main window was mapped" >&2
+      exit 1
+    fi
+    if [ $(( $(now_us) - start )) -gt 20000000 ]; then
+      echo "no main window after 20 s" >&2
+      kill "$pid"
+      exit 1
+    fi
+  done
   times+=($(( $(now_us) - start )))
   peak_kb=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
   kill "$pid"

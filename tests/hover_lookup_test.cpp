@@ -43,17 +43,30 @@ TEST(HoverLookup, ShowsTheCodeOfTheHoveredPosition) {
 }
 
 // Only a caption equal to an entry's character finds its code; anything
-// else leaves the code of the last match in the box.
-TEST(HoverLookup, ACaptionThatIsNotExactlyOneCharacterFindsNothing) {
-  for (const std::u16string caption : {u"啊 ", u"啊阿", u" 啊"}) {
+// else leaves the code of the last match (阿, BSKG) in the box, which still
+// moves to the pointer.
+TEST(HoverLookup, OnlyAnExactCaptionFindsItsCode) {
+  struct Case {
+    std::u16string caption;
+    std::u16string code;
+  };
+  const Case cases[] = {
+      {u"啊", u"KBSK"},  // 啊 stands first at position 1
+      {u"啊 ", u"BSKG"},
+      {u"啊阿", u"BSKG"},
+      {u" 啊", u"BSKG"},
+  };
+  for (const Case& c : cases) {
     Session s;
     s.OpenPage('A', 2);
     s.Hover(2);  // 阿
     ASSERT_EQ(s.program.CurrentCode, u"BSKG");
-    s.characters()->SetCaption(Command(1), caption);  // 啊 stands first at position 1
-    s.Hover(1);
-    EXPECT_EQ(s.program.CurrentCode, u"BSKG") << "caption \"" << Utf8(caption) << "\"";
-    EXPECT_EQ(s.CodeBox().text, u"BSKG");
+    s.characters()->SetCaption(Command(1), c.caption);
+    s.Hover(1, 7, 9);
+    EXPECT_EQ(s.program.CurrentCode, c.code) << "caption \"" << Utf8(c.caption) << "\"";
+    EXPECT_EQ(s.CodeBox().text, c.code);
+    EXPECT_EQ(s.CodeBox().left, CharacterButtonLeft(1) + 7);
+    EXPECT_EQ(s.CodeBox().top, CharacterButtonTop(1) + 9);
   }
 }
 

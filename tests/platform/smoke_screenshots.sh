@@ -121,5 +121,5 @@ expect_pixel characters 9 161 192,255,192 "the tip label's background"
 [ "$failed" -eq 0 ] || exit 1
 
 convert "$out/main.png" "$out/characters.png" -background "rgb(96,96,96)" -gravity northwest \
-  -splice 12x12 +append -splice 0x0 -gravity southeast -splice 12x12 "$out/both.png"
+  -splice 12x12 +append -gravity southeast -splice 12x12 +repage "$out/both.png"
 echo "screenshots in $out: main.png, characters.png and both.png"

@@ -31,6 +31,18 @@ struct BothWindows : ::testing::Test {
   QColor PixelAt(WindowId window, QPoint place) {
     return s.WindowOf(window)->grab().toImage().pixelColor(place);
   }
+  // Whether the colour is painted within `reach` pixels of the place, across
+  // and down: glyph strokes are smoothed at their edges, and a stroke may sit
+  // a pixel to either side with another release of the faces.
+  bool PaintedNear(WindowId window, QPoint place, int reach, const QColor& colour) {
+    const QImage image = s.WindowOf(window)->grab().toImage();
+    for (int y = place.y() - reach; y <= place.y() + reach; ++y) {
+      for (int x = place.x() - reach; x <= place.x() + reach; ++x) {
+        if (image.pixelColor(x, y) == colour) return true;
+      }
+    }
+    return false;
+  }
 };
 
 TEST_F(BothWindows, WindowsOpenAtTheirPlacesWithTheirBorders) {
@@ -83,38 +95,45 @@ TEST_F(BothWindows, ControlsStandAtTheirDesignRectangles) {
   EXPECT_TRUE(s.Widget(WindowId::form1, Text1)->isHidden()) << "the code box is hidden at load";
 }
 
-// What is painted, read back from the pixels. Text points lie on strokes of
-// the glyphs that the AR PL faces draw there: in the centred title, on the
-// address label's underline, in the two notes and in the Back button's
-// caption.
+// What is painted, read back from the pixels. Fills are read at one pixel;
+// text is looked for on and around a stroke of the glyphs that the AR PL
+// faces draw there: in the centred title, on the address label's underline,
+// in the two notes and in the Back button's caption.
 TEST_F(BothWindows, WhatIsPaintedHasTheDesignColoursAndPlaces) {
   struct Case {
     WindowId window;
     const char* what;
     QPoint place;  // in the window
+    int reach;     // 0 for a fill, else how far around the place the colour may be
     QColor colour;
   };
   const QColor mainBack(255, 224, 192), green(192, 255, 192);
+  const QColor buttonText = QApplication::palette().color(QPalette::ButtonText);
   const Case cases[] = {
-      {WindowId::Form2, "the window", {5, 5}, mainBack},
-      {WindowId::Form2, "Command2's face", {40, 126}, {255, 255, 255}},
-      {WindowId::Form2, "the title's first r, centred", {161, 21}, {255, 0, 0}},
-      {WindowId::Form2, "the title's l, centred", {264, 21}, {255, 0, 0}},
-      {WindowId::Form2, "the title's left, bare", {74, 32}, mainBack},
-      {WindowId::Form2, "the address's underline", {112, 77}, {0, 0, 255}},
-      {WindowId::Form2, "the address's underline, further on", {212, 77}, {0, 0, 255}},
-      {WindowId::Form2, "the note's background", {26, 225}, green},
-      {WindowId::Form2, "the note's text", {184, 231}, {192, 0, 0}},
-      {WindowId::form1, "the window", {660, 5}, QApplication::palette().color(QPalette::Button)},
-      {WindowId::form1, "Back's face", {614, 150}, {255, 192, 128}},
-      {WindowId::form1, "Back's caption", {627, 162}, QApplication::palette().color(QPalette::ButtonText)},
-      {WindowId::form1, "Command1's face", {12, 12}, {255, 255, 255}},
-      {WindowId::form1, "the tip's background", {9, 161}, green},
-      {WindowId::form1, "the tip's text", {76, 173}, {128, 0, 0}},
+      {WindowId::Form2, "the window", {5, 5}, 0, mainBack},
+      {WindowId::Form2, "Command2's face", {40, 126}, 0, {255, 255, 255}},
+      {WindowId::Form2, "the title's first r, centred", {161, 21}, 2, {255, 0, 0}},
+      {WindowId::Form2, "the title's l, centred", {264, 21}, 2, {255, 0, 0}},
+      {WindowId::Form2, "the title's left, bare", {74, 32}, 0, mainBack},
+      {WindowId::Form2, "the address's underline", {150, 77}, 1, {0, 0, 255}},
+      {WindowId::Form2, "the address's underline, further on", {250, 77}, 1, {0, 0, 255}},
+      {WindowId::Form2, "the note's background", {26, 225}, 0, green},
+      {WindowId::Form2, "the note's text", {184, 231}, 2, {192, 0, 0}},
+      {WindowId::form1, "the window", {660, 5}, 0, QApplication::palette().color(QPalette::Button)},
+      {WindowId::form1, "Back's face", {614, 150}, 0, {255, 192, 128}},
+      {WindowId::form1, "Back's caption", {627, 162}, 2, buttonText},
+      {WindowId::form1, "Command1's face", {12, 12}, 0, {255, 255, 255}},
+      {WindowId::form1, "the tip's background", {9, 161}, 0, green},
+      {WindowId::form1, "the tip's text", {76, 173}, 2, {128, 0, 0}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(PixelAt(c.window, c.place), c.colour)
-        << WindowName(c.window) << ": " << c.what << " at " << c.place.x() << "," << c.place.y();
+    const std::string where = WindowName(c.window) + ": " + c.what + " at " + std::to_string(c.place.x()) +
+                              "," + std::to_string(c.place.y());
+    if (c.reach == 0) {
+      EXPECT_EQ(PixelAt(c.window, c.place), c.colour) << where;
+    } else {
+      EXPECT_TRUE(PaintedNear(c.window, c.place, c.reach, c.colour)) << where;
+    }
   }
 }
 
