@@ -5,9 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <string_view>
 
 #include "bench/allocation_counter.h"
 #include "bench/failed_runs.h"
+#include "bench/table_page.h"
 #include "shell/program.h"
 #include "tests/support/recording_platform.h"
 
@@ -66,21 +68,23 @@ void BM_PageFillLongestAfterLong(benchmark::State& state) {
   QuietSession s;
   s.program.ChooseItem('Y' - 'A');
   s.program.existingForm2()->SetCaption(Command(2), u"ji");
-  // After each page, its last character stands on its button, and nothing
-  // after it.
-  const auto open = [&](int button, int last) {
+  // After each page, its last character stands on its button, and no
+  // character button after it has one.
+  const auto open = [&](int button, std::u16string_view page) {
     s.program.Click(WindowId::Form2, Command(button));
     const form1* characters = s.program.existingform1();
-    const bool laidOut = !characters->Find(Command(last))->caption.empty() &&
-                         characters->Find(Command(last + 1))->caption.empty();
+    const int last = static_cast<int>(page.size());
+    const bool laidOut = characters->Find(Command(last))->caption == page.substr(page.size() - 1) &&
+                         (last == 103 || characters->Find(Command(last + 1))->caption.empty());
     s.program.Click(WindowId::form1, Command(117));
     return laidOut;
   };
+  const std::u16string_view ji = PageOf(2, u"ji"), yi = PageOf(7, u"yi");
   std::int64_t missed = 0;
   const std::size_t before = AllocationCount();
   for (auto _ : state) {
-    if (!open(2, 100)) ++missed;  // "ji": 100 characters
-    if (!open(7, 103)) ++missed;  // "yi": 103
+    if (!open(2, ji)) ++missed;
+    if (!open(7, yi)) ++missed;
   }
   state.counters["fills/s"] = benchmark::Counter(2.0 * static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate);

@@ -15,6 +15,7 @@
 
 #include "bench/allocation_counter.h"
 #include "bench/failed_runs.h"
+#include "bench/table_page.h"
 #include "platform/qt_platform.h"
 #include "platform/window_widget.h"
 #include "pages/syllable_page.h"
@@ -93,14 +94,6 @@ struct DesktopSession {
     return platform.lookups == before + 1;
   }
 };
-
-// The page of a syllable as the tables hold it.
-std::u16string_view PageOf(int gridPosition, std::u16string_view syllable) {
-  for (const SyllablePage& page : SyllablePagesAt(gridPosition)) {
-    if (page.syllable == syllable) return page.characters;
-  }
-  return {};
-}
 
 // Two places on a character button (33 x 25 pixels), each outside the code
 // box that a move to the other one leaves behind: the box hangs right and
