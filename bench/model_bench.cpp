@@ -75,7 +75,7 @@ void BM_PageFillLongestAfterLong(benchmark::State& state) {
     const form1* characters = s.program.existingform1();
     const int last = static_cast<int>(page.size());
     const bool laidOut = characters->Find(Command(last))->caption == page.substr(page.size() - 1) &&
-                         (last == 103 || characters->Find(Command(last + 1))->caption.empty());
+                         characters->Find(Command(last + 1))->caption.empty();
     s.program.Click(WindowId::form1, Command(117));
     return laidOut;
   };

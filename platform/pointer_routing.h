@@ -17,8 +17,9 @@ class WindowWidget;
 // topmost under the pointer, with the position relative to that button.
 // Qt gives a movement made with a mouse button held to the control (or the
 // window) the press went to, wherever the pointer is; the program wants the
-// control under the pointer, so every movement is placed again here. Where the code
-// box or another control lies above a button, that button gets nothing.
+// control under the pointer, so every movement is placed again here. Where
+// the code box or another control lies above a button, that button gets
+// nothing.
 class PointerRouter : public QObject {
  public:
   PointerRouter(Program& program, WindowId window, WindowWidget& widget);

@@ -133,7 +133,7 @@ void BM_QtPageFillLongestAfterLong(benchmark::State& state) {
     s.Click(WindowId::Form2, Command(button));
     const int last = static_cast<int>(page.size());
     const bool laidOut = s.Text(WindowId::form1, Command(last)) == QString::fromUtf16(&page.back(), 1) &&
-                         (last == 103 || s.Text(WindowId::form1, Command(last + 1)).isEmpty());
+                         s.Text(WindowId::form1, Command(last + 1)).isEmpty();
     s.Click(WindowId::form1, Command(117));
     return laidOut;
   };

@@ -55,7 +55,7 @@ class LetterBoxChoices : public QObject {
     box.view()->parentWidget()->installEventFilter(this);  // the list's popup frame
     // Mouse picks and Enter in the list, and steps in the closed field.
     QObject::connect(&box, &QComboBox::activated, this, [this](int index) {
-      if (std::exchange(enterInList_, false) && enterRepeatsChoice_) return;
+      if (std::exchange(enterRepeatsChoice_, false)) return;
       program_.ChooseItem(index);
     });
   }
@@ -63,7 +63,7 @@ class LetterBoxChoices : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &box_) return event->type() == QEvent::Wheel;
     if (watched != box_.view()) {
-      if (event->type() == QEvent::Show) enterInList_ = false;  // a fresh list
+      if (event->type() == QEvent::Show) enterRepeatsChoice_ = false;  // a fresh list
       return false;
     }
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
@@ -78,12 +78,11 @@ class LetterBoxChoices : public QObject {
       // that activation is a choice.
       if (event->type() == QEvent::ShortcutOverride) {
         const int highlighted = list.currentIndex().isValid() ? list.currentIndex().row() : -1;
-        enterInList_ = true;
         enterRepeatsChoice_ = highlighted < 0 || IsChosen(highlighted);
         return false;
       }
       // With no item highlighted, Enter only closes the list.
-      enterInList_ = false;
+      enterRepeatsChoice_ = false;
       box_.hidePopup();
       return true;
     }
@@ -112,7 +111,8 @@ class LetterBoxChoices : public QObject {
 
   Program& program_;
   QComboBox& box_;
-  bool enterInList_ = false;
+  // Enter in the list on the item already chosen: the activation it brings
+  // is no choice.
   bool enterRepeatsChoice_ = false;
 };
 

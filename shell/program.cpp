@@ -145,7 +145,8 @@ void Regardless(Step&& step) {
   try {
     step();
   } catch (...) {
-    // Ending goes on: the window is gone from the model either way.
+    // Ending goes on: the model has let go of the window either way, and the
+    // process must still be asked to end.
   }
 }
 
